@@ -1,0 +1,42 @@
+#include "engine/Engine.hpp"
+
+namespace engine {
+
+Engine::Engine(EngineConfig engineConfig)
+    : config(std::move(engineConfig)), viewport(config.content, config.screenPixels), errors(console),
+      clock(config.wallTime), random(config.seed.value_or(0)), files(config.directories), timers(clock, errors),
+      transitions(clock, errors)
+{}
+
+Engine::~Engine() = default;
+
+template <class Signature, class Event>
+void Engine::emitToEach(const Signal<Signature>& signal, const Event& event)
+{
+    signal.forEachListener([&](const auto& listener) { errors.run([&] { listener(event); }); });
+}
+
+void Engine::update()
+{
+    timers.update();
+    transitions.update();
+    emitToEach(runtime.enterFrame, FrameEvent{clock.now()});
+    errors.run([this] { stage.freeRemoved(); });
+}
+
+void Engine::sendTouch(TouchPhase phase, TouchId id, Point position)
+{
+    errors.run([&] { stage.touches.dispatch(phase, id, position, clock.now()); });
+}
+
+void Engine::sendKey(const KeyEvent& event)
+{
+    emitToEach(runtime.key, event);
+}
+
+void Engine::sendSystemEvent(SystemEvent event)
+{
+    emitToEach(runtime.system, event);
+}
+
+} // namespace engine

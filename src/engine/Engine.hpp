@@ -1,0 +1,69 @@
+// One running app: the engine's services, and the few calls through which a host drives them.
+#pragma once
+
+#include "engine/Runtime.hpp"
+#include "engine/base/Console.hpp"
+#include "engine/base/ErrorBoundary.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/Viewport.hpp"
+#include "engine/files/Files.hpp"
+#include "engine/host/BuildSettings.hpp"
+#include "engine/native/Device.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/time/Timers.hpp"
+#include "engine/time/Transitions.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+
+/// Everything that comes from outside.
+struct EngineConfig {
+    ContentConfig content;
+    Size screenPixels{640, 960};
+    Directories directories;
+    Device device;
+    BuildSettings settings;
+    /// Seconds since 1970 at the start.
+    double wallTime = 0;
+    /// Fixes the game's chance. Without it the game seeds itself.
+    std::optional<std::uint64_t> seed;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig engineConfig);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The services, each after those that it uses.
+    const EngineConfig config;
+    const Viewport viewport;
+    Console console;
+    ErrorBoundary errors;
+    Clock clock;
+    Random random;
+    Runtime runtime;
+    Files files;
+    Timers timers;
+    Transitions transitions;
+    Stage stage;
+
+    // The host's side. It sets the clock first; no exception comes back.
+
+    /// One frame, without drawing it: timers, transitions, frame listeners, and the freeing of what was removed.
+    void update();
+    void sendTouch(TouchPhase phase, TouchId id, Point position);
+    void sendKey(const KeyEvent& event);
+    void sendSystemEvent(SystemEvent event);
+
+private:
+    /// Calls every listener, whatever the others throw.
+    template <class Signature, class Event>
+    void emitToEach(const Signal<Signature>& signal, const Event& event);
+};
+
+} // namespace engine

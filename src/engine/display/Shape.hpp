@@ -1,0 +1,54 @@
+// The base of everything that has a fill: rectangles, circles, pictures and sprites.
+#pragma once
+
+#include "engine/display/DisplayObject.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Texture;
+
+enum class BlendMode { normal, add, multiply, screen };
+
+struct Gradient {
+    enum class Direction { down, up, right, left };
+
+    Color color1;
+    Color color2;
+    /// The way from the first colour to the second.
+    Direction direction = Direction::down;
+};
+
+class Shape : public DisplayObject {
+public:
+    BlendMode blendMode = BlendMode::normal;
+
+    const Color& fillColor() const { return fillColor_; }
+    /// Replaces a gradient.
+    void setFillColor(const Color& color) override
+    {
+        fillColor_ = color;
+        gradient_.reset();
+    }
+
+    const std::optional<Gradient>& gradient() const { return gradient_; }
+    void setGradient(const Gradient& gradient) { gradient_ = gradient; }
+
+    Size size() const override { return size_; }
+    void setWidth(double width) override { size_.width = width; }
+    void setHeight(double height) override { size_.height = height; }
+
+protected:
+    explicit Shape(Size size) : size_(size) {}
+
+    std::optional<Bounds> localBounds() const override { return Bounds::around({}, size_); }
+
+private:
+    Size size_;
+    Color fillColor_;
+    std::optional<Gradient> gradient_;
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/host/HeadlessHost.hpp"
+
+namespace engine {
+namespace {
+
+constexpr TouchId kFirstFinger = 1;
+
+EngineConfig withTemporary(EngineConfig config, const TemporaryDirectory& temporary)
+{
+    config.directories.temporary = temporary.path();
+    return config;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(EngineConfig config) : engine_(withTemporary(std::move(config), temporary_)) {}
+
+void HeadlessHost::step()
+{
+    const double now = static_cast<double>(++frames_) * 1000 / engine_.config.content.fps;
+    engine_.clock.set(now, engine_.config.wallTime + now / 1000);
+    engine_.update();
+}
+
+void HeadlessHost::wait(double milliseconds)
+{
+    const double end = engine_.clock.now() + milliseconds;
+    while (engine_.clock.now() < end - kTimeTolerance)
+        step();
+}
+
+void HeadlessHost::tap(Point position)
+{
+    engine_.sendTouch(TouchPhase::began, kFirstFinger, position);
+    step();
+    engine_.sendTouch(TouchPhase::ended, kFirstFinger, position);
+    step();
+}
+
+void HeadlessHost::pressKey(const std::string& keyName)
+{
+    engine_.sendKey({keyName, KeyPhase::down});
+    engine_.sendKey({keyName, KeyPhase::up});
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+// Runs an engine with no window, on a clock that moves only when told to. Tests and the driver stand on it.
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "engine/files/TemporaryDirectory.hpp"
+
+#include <cstdint>
+
+namespace engine {
+
+class HeadlessHost {
+public:
+    /// The host supplies the temporary directory.
+    explicit HeadlessHost(EngineConfig config);
+
+    Engine& engine() { return engine_; }
+
+    /// Moves the clocks on by one frame and runs it.
+    void step();
+    /// Runs frames until that many milliseconds have passed.
+    void wait(double milliseconds);
+    /// Touch down, one frame, touch up, one frame.
+    void tap(Point position);
+    /// Down and up.
+    void pressKey(const std::string& keyName);
+
+private:
+    TemporaryDirectory temporary_;
+    Engine engine_;
+    std::int64_t frames_ = 0;
+};
+
+} // namespace engine

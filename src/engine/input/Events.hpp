@@ -1,0 +1,51 @@
+// What the player's fingers and keys tell the game. Positions are in content units.
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+
+#include <string>
+
+namespace engine {
+
+class DisplayObject;
+
+using TouchId = long;
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::began;
+    TouchId id = 1;
+    double x = 0;
+    double y = 0;
+    /// Where the finger went down.
+    double xStart = 0;
+    double yStart = 0;
+    /// The engine's clock, in ms.
+    double time = 0;
+    /// The object whose listener is running; the stage for a global listener.
+    DisplayObject* target = nullptr;
+
+    Point position() const { return {x, y}; }
+    bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
+};
+
+/// Follows the end of a touch that hardly moved.
+struct TapEvent {
+    double x = 0;
+    double y = 0;
+    /// 2 for the second tap of a double tap, and so on.
+    int numTaps = 1;
+    DisplayObject* target = nullptr;
+};
+
+enum class KeyPhase { down, up };
+
+inline constexpr const char* kBackKey = "back";
+
+struct KeyEvent {
+    std::string keyName;
+    KeyPhase phase = KeyPhase::down;
+};
+
+} // namespace engine

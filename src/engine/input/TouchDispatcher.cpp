@@ -1,0 +1,106 @@
+#include "engine/input/TouchDispatcher.hpp"
+
+#include "engine/display/Group.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr double kTapSlop = 10;
+constexpr double kDoubleTapTime = 300;
+
+bool areClose(Point a, Point b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y) <= kTapSlop;
+}
+
+/// Fixed before any listener runs, so that what a listener adds to the display does not get the same event.
+std::vector<Weak<DisplayObject>> roadOf(Point position, Group& root, const Weak<DisplayObject>& focus)
+{
+    std::vector<Weak<DisplayObject>> road;
+    if (focus)
+        road.push_back(focus);
+    for (DisplayObject* hit : root.objectsAt(position))
+        for (DisplayObject* object = hit; object != &root; object = object->parent())
+            if (std::ranges::find(road, object, &Weak<DisplayObject>::get) == road.end())
+                road.emplace_back(object);
+    road.emplace_back(root);
+    return road;
+}
+
+template <class Event>
+void offer(Event event, const std::vector<Weak<DisplayObject>>& road, Signal<bool(const Event&)> DisplayObject::*signal)
+{
+    for (const auto& object : road) {
+        event.target = object.get();
+        if (event.target && (event.target->*signal).emit(event))
+            return;
+    }
+}
+
+} // namespace
+
+void TouchDispatcher::dispatch(TouchPhase phase, TouchId id, Point position, double time)
+{
+    if (phase == TouchPhase::began) {
+        // A finger that comes down twice has lost its end on the way.
+        if (const auto stale = fingers_.find(id); stale != fingers_.end())
+            dispatch(TouchPhase::cancelled, id, stale->second.last, time);
+        if (!isMultitouch && !fingers_.empty())
+            return;
+        focus_.erase(id);
+        fingers_[id].start = position;
+    }
+
+    const auto finger = fingers_.find(id);
+    if (finger == fingers_.end())
+        return;
+    finger->second.last = position;
+    const Point start = finger->second.start;
+    const TouchEvent event{phase, id, position.x, position.y, start.x, start.y, time};
+    if (event.isOver())
+        fingers_.erase(finger);
+
+    offer(event, roadOf(position, root_, focusOf(id)), &DisplayObject::touch);
+
+    if (event.isOver())
+        focus_.erase(id);
+    if (phase == TouchPhase::ended && areClose(start, position))
+        tap(position, time);
+}
+
+void TouchDispatcher::cancelAll(double time)
+{
+    for (const auto& [id, finger] : std::map(fingers_))
+        dispatch(TouchPhase::cancelled, id, finger.last, time);
+}
+
+void TouchDispatcher::setFocus(DisplayObject& object, std::optional<TouchId> id)
+{
+    (id ? focus_[*id] : focusOfAll_) = object;
+}
+
+void TouchDispatcher::releaseFocus(const DisplayObject& object)
+{
+    std::erase_if(focus_, [&](const auto& entry) { return entry.second.get() == &object; });
+    if (focusOfAll_.get() == &object)
+        focusOfAll_.reset();
+}
+
+Weak<DisplayObject> TouchDispatcher::focusOf(TouchId id) const
+{
+    const auto own = focus_.find(id);
+    return own != focus_.end() && own->second ? own->second : focusOfAll_;
+}
+
+void TouchDispatcher::tap(Point position, double time)
+{
+    const bool isRepeat = time - lastTap_.time <= kDoubleTapTime && areClose(position, lastTap_.position);
+    lastTap_ = {position, time, isRepeat ? lastTap_.count + 1 : 1};
+    offer(TapEvent{position.x, position.y, lastTap_.count}, roadOf(position, root_, {}), &DisplayObject::tap);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+// The road of a touch: to the object that holds its focus, then to what lies under the finger from the top down, each
+// object followed by its parents, and last to the stage. The first object to consume it ends the road.
+#pragma once
+
+#include "engine/base/Lifetime.hpp"
+#include "engine/input/Events.hpp"
+
+#include <map>
+#include <optional>
+
+namespace engine {
+
+class Group;
+
+class TouchDispatcher {
+public:
+    explicit TouchDispatcher(Group& root) : root_(root) {}
+
+    /// One phase of one finger. A finger that is not down can only begin.
+    void dispatch(TouchPhase phase, TouchId id, Point position, double time);
+    /// Ends every touch as "cancelled", where it stands.
+    void cancelAll(double time);
+
+    /// Offers the object the rest of one touch first, or, without an id, every touch until it lets go.
+    void setFocus(DisplayObject& object, std::optional<TouchId> id);
+    /// Takes from the object whatever focus it holds.
+    void releaseFocus(const DisplayObject& object);
+
+    /// When off, a second finger is ignored while the first is down.
+    bool isMultitouch = true;
+
+private:
+    struct Finger {
+        Point start;
+        Point last;
+    };
+
+    struct Tap {
+        Point position;
+        double time = 0;
+        int count = 0;
+    };
+
+    Weak<DisplayObject> focusOf(TouchId id) const;
+    void tap(Point position, double time);
+
+    Group& root_;
+    std::map<TouchId, Finger> fingers_;
+    std::map<TouchId, Weak<DisplayObject>> focus_;
+    Weak<DisplayObject> focusOfAll_;
+    Tap lastTap_;
+};
+
+} // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/time/Transitions.hpp"
+
+#include "engine/display/DisplayObject.hpp"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Adds the display properties that `params` names to its `values`.
+void collectValues(DisplayObject& object, TransitionParams& params)
+{
+    const auto add = [&](std::optional<double> target, auto get, auto set) {
+        if (target)
+            params.values.push_back({get, set, *target});
+    };
+    const auto addField = [&](std::optional<double> target, double& field) {
+        add(
+            target, [&field] { return field; }, [&field](double value) { field = value; });
+    };
+    addField(params.x, object.x);
+    addField(params.y, object.y);
+    addField(params.xScale, object.xScale);
+    addField(params.yScale, object.yScale);
+    addField(params.rotation, object.rotation);
+    addField(params.alpha, object.alpha);
+    add(params.width, std::bind_front(&DisplayObject::width, &object),
+        std::bind_front(&DisplayObject::setWidth, &object));
+    add(params.height, std::bind_front(&DisplayObject::height, &object),
+        std::bind_front(&DisplayObject::setHeight, &object));
+}
+
+} // namespace
+
+class Transition::State {
+public:
+    State(const Clock& clock, Lifetime target, Lifetime owner, TransitionParams params)
+        : clock_(clock), target_(std::move(target)), owner_(std::move(owner)), params_(std::move(params)),
+          beginsAt_(clock.now() + params_.delay)
+    {}
+
+    bool isLive() const { return !over_ && !target_.hasEnded() && !owner_.hasEnded(); }
+
+    void pause()
+    {
+        if (!pausedAt_)
+            pausedAt_ = clock_.now();
+    }
+
+    void resume()
+    {
+        if (pausedAt_)
+            beginsAt_ += clock_.now() - *std::exchange(pausedAt_, std::nullopt);
+    }
+
+    void cancel() { end(params_.onCancel); }
+
+    void update()
+    {
+        const double elapsed = clock_.now() - beginsAt_;
+        if (pausedAt_ || elapsed < -kTimeTolerance || (!hasBegun_ && !begin()))
+            return;
+
+        const bool isEndless = params_.iterations <= 0;
+        if (!isEndless && elapsed >= params_.time * params_.iterations - kTimeTolerance) {
+            apply(params_.time);
+            end(params_.onComplete);
+        } else {
+            apply(params_.time > 0 ? std::fmod(std::max(elapsed, 0.0), params_.time) : 0);
+        }
+    }
+
+private:
+    /// False when `onStart` has stopped or paused the transition.
+    bool begin()
+    {
+        hasBegun_ = true;
+        for (AnimatedValue& value : params_.values) {
+            starts_.push_back(value.get());
+            if (params_.delta)
+                value.target += starts_.back();
+        }
+        if (params_.onStart)
+            params_.onStart();
+        return isLive() && !pausedAt_;
+    }
+
+    void apply(double t)
+    {
+        // Rounding must not leave a faded object at an alpha of 1e-17, where it would still take touches.
+        constexpr double kSnapDistance = 1e-9;
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const AnimatedValue& value = params_.values[i];
+            const double eased = params_.transition(t, params_.time, starts_[i], value.target - starts_[i]);
+            value.set(std::abs(eased - value.target) < kSnapDistance ? value.target : eased);
+        }
+    }
+
+    void end(const std::function<void()>& callback)
+    {
+        if (!isLive())
+            return;
+        over_ = true;
+        if (callback)
+            callback();
+    }
+
+    const Clock& clock_;
+    Lifetime target_;
+    Lifetime owner_;
+    TransitionParams params_;
+    std::vector<double> starts_;
+    double beginsAt_;
+    std::optional<double> pausedAt_;
+    bool hasBegun_ = false;
+    bool over_ = false;
+};
+
+void Transition::pause()
+{
+    if (const auto state = state_.lock())
+        state->pause();
+}
+
+void Transition::resume()
+{
+    if (const auto state = state_.lock())
+        state->resume();
+}
+
+void Transition::cancel()
+{
+    if (const auto state = state_.lock())
+        state->cancel();
+}
+
+bool Transition::isActive() const
+{
+    const auto state = state_.lock();
+    return state && state->isLive();
+}
+
+Transitions::Transitions(const Clock& clock, ErrorBoundary& errors) : clock_(clock), errors_(errors) {}
+
+Transitions::~Transitions() = default;
+
+Transition Transitions::to(DisplayObject& target, TransitionParams params, Lifetime owner)
+{
+    collectValues(target, params);
+    return start(target, std::move(params), std::move(owner));
+}
+
+Transition Transitions::from(DisplayObject& target, TransitionParams params, Lifetime owner)
+{
+    collectValues(target, params);
+    for (AnimatedValue& value : params.values) {
+        const double current = value.get();
+        value.set(params.delta ? current + value.target : value.target);
+        value.target = current;
+    }
+    params.delta = false;
+    return start(target, std::move(params), std::move(owner));
+}
+
+Transition Transitions::start(DisplayObject& target, TransitionParams params, Lifetime owner)
+{
+    const auto state =
+        std::make_shared<Transition::State>(clock_, target.lifetime(), std::move(owner), std::move(params));
+    running_.add(state);
+    return Transition(state);
+}
+
+void Transitions::update()
+{
+    running_.forEach([this](Transition::State& state) { errors_.run([&] { state.update(); }); });
+}
+
+} // namespace engine
