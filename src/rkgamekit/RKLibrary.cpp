@@ -1,0 +1,27 @@
+#include "rkgamekit/RKLibrary.hpp"
+
+namespace rk {
+
+// One service to a line, in the order of loading.
+// clang-format off
+RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
+    : engine(appEngine)
+    , config(std::move(libraryConfig))
+
+    , loader(engine.console, config.requireConfig)
+    , screen(engine.viewport, engine.config.device)
+    , platform(engine.config.device)
+    , notifications(engine.console)
+    , timer(engine.timers, engine.clock)
+    , objects{timer, engine.transitions, notifications}
+    , contents{engine, objects, screen, loader}
+// clang-format on
+{}
+
+RKLibrary::~RKLibrary()
+{
+    // What is on the stage refers to the services, so it must not run once they are gone.
+    engine.stage.content.removeChildren();
+}
+
+} // namespace rk

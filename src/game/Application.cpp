@@ -1,0 +1,11 @@
+#include "game/Application.hpp"
+
+namespace game {
+
+Application::Application(engine::Engine& engine) : lib(engine, libraryConfig(engine.config.settings))
+{
+    engine.runtime.isStatusBarHidden = true;
+    engine.runtime.keepsScreenAwake = true;
+}
+
+} // namespace game

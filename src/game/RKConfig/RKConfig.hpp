@@ -1,0 +1,13 @@
+// What this game tells the engine and the library.
+#pragma once
+
+#include "engine/display/Viewport.hpp"
+#include "engine/host/BuildSettings.hpp"
+#include "rkgamekit/LibraryConfig.hpp"
+
+namespace game {
+
+engine::ContentConfig contentConfig();
+rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings);
+
+} // namespace game

@@ -1,0 +1,14 @@
+// All that a game tells the library. A module whose table is absent warns or does without.
+#pragma once
+
+#include "rkgamekit/core/RKConfig.hpp"
+#include "rkgamekit/core/RKRequire.hpp"
+
+namespace rk {
+
+struct LibraryConfig {
+    RKConfig configRK;
+    RKRequire::Redirects requireConfig;
+};
+
+} // namespace rk

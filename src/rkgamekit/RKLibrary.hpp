@@ -1,0 +1,45 @@
+// The library's services for one app. They are made in the order in which they stand here, and each does its work of
+// loading (reading a file, asking a server) in its constructor.
+#pragma once
+
+#include "engine/Engine.hpp"
+#include "rkgamekit/LibraryConfig.hpp"
+#include "rkgamekit/core/RKDevices.hpp"
+#include "rkgamekit/core/RKRequire.hpp"
+#include "rkgamekit/core/RKScreenDimensions.hpp"
+#include "rkgamekit/core/contents/RKContentStack.hpp"
+#include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/core/objects/RKNotification.hpp"
+#include "rkgamekit/core/time/RKTimer.hpp"
+
+namespace rk {
+
+class RKLibrary {
+public:
+    RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig);
+    RKLibrary(const RKLibrary&) = delete;
+    RKLibrary& operator=(const RKLibrary&) = delete;
+    ~RKLibrary();
+
+    engine::Engine& engine;
+    const LibraryConfig config;
+
+    // What does nothing as it loads, and nearly everything else stands on.
+    RKRequire loader;
+    const RKScreenDimensions screen;
+    const Platform platform;
+    RKNotification notifications;
+    RKTimer timer;
+    const GameObjectServices objects;
+    const ContentServices contents;
+
+    // Helpers, sheets, tweens and styles.
+
+    // Analytics and the stores.
+
+    // Rating, credits, ads and sound.
+
+    // Registration, the shop and the rest.
+};
+
+} // namespace rk

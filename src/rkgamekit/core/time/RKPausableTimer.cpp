@@ -1,0 +1,65 @@
+#include "rkgamekit/core/time/RKPausableTimer.hpp"
+
+#include "rkgamekit/core/time/RKTimer.hpp"
+
+#include <algorithm>
+
+namespace rk {
+
+RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, TimerCallback callback, int count,
+                                 TimerOptions options)
+    : service_(service), callback_(std::move(callback)), options_(std::move(options)), duration_(duration),
+      remainingTime_(duration), count_(count < 0 ? 1 : count)
+{}
+
+void RKPausableTimer::pause()
+{
+    if (isPaused_ || !isLive())
+        return;
+    isPaused_ = true;
+    scheduled_.disconnect();
+    remainingTime_ = std::max(0.0, remainingTime_ - (service_.clock.now() - intervalStartTime_) / speed_);
+}
+
+void RKPausableTimer::resume()
+{
+    if (!isPaused_ || !isLive())
+        return;
+    isPaused_ = false;
+    isFinishingAnInterval_ = true;
+    schedule(remainingTime_, 1);
+}
+
+void RKPausableTimer::cancel()
+{
+    isOver_ = true;
+    scheduled_.disconnect();
+}
+
+void RKPausableTimer::schedule(double delay, int iterations)
+{
+    speed_ = service_.speed;
+    intervalStartTime_ = service_.clock.now();
+    scheduled_ = service_.timers_.performWithDelay(
+        options_.owner, delay * speed_, [self = shared_from_this()] { self->fire(); }, iterations);
+}
+
+void RKPausableTimer::fire()
+{
+    // The next interval is laid out first, so that the callback may pause, resume or cancel like anybody else.
+    const bool isLast = ++counter_ == count_;
+    remainingTime_ = duration_;
+    intervalStartTime_ = service_.clock.now();
+    if (isLast)
+        cancel();
+    else if (std::exchange(isFinishingAnInterval_, false))
+        schedule(duration_, engine::kForever);
+
+    const TimerEvent event{service_.clock.now(), counter_, options_.name};
+    if (callback_)
+        callback_(event);
+    if (isLast && options_.onEnd && !options_.owner.hasEnded())
+        options_.onEnd(event);
+}
+
+} // namespace rk

@@ -1,0 +1,69 @@
+// A delayed call that can stop in the middle of an interval, and later go on with exactly the time that was left.
+#pragma once
+
+#include "engine/base/Signal.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rk {
+
+class RKTimer;
+
+struct TimerEvent {
+    /// The engine's clock, in ms.
+    double time = 0;
+    /// 1 for the first firing.
+    int count = 0;
+    std::string name;
+};
+
+using TimerCallback = std::function<void(const TimerEvent&)>;
+
+struct TimerOptions {
+    std::string name;
+    /// Runs after the last firing, even when that firing has cancelled the timer.
+    TimerCallback onEnd;
+    /// The timer ends with it.
+    engine::Lifetime owner;
+    /// Whether `cancelAll` reaches the timer.
+    bool isRegistered = true;
+};
+
+/// Made by RKTimer. A running timer keeps itself alive; a paused one lives as long as somebody holds it.
+class RKPausableTimer : public std::enable_shared_from_this<RKPausableTimer> {
+public:
+    RKPausableTimer(RKTimer& service, double duration, TimerCallback callback, int count, TimerOptions options);
+
+    void pause();
+    void resume();
+    void cancel();
+
+    bool isPaused() const { return isPaused_; }
+    /// Running or paused: neither cancelled nor done.
+    bool isLive() const { return !isOver_ && !options_.owner.hasEnded(); }
+    bool isRegistered() const { return options_.isRegistered; }
+
+private:
+    friend class RKTimer;
+
+    void schedule(double delay, int iterations);
+    void fire();
+
+    RKTimer& service_;
+    TimerCallback callback_;
+    TimerOptions options_;
+    engine::Connection scheduled_;
+    double duration_;
+    double remainingTime_;
+    double intervalStartTime_ = 0;
+    double speed_ = 1;
+    int count_;
+    int counter_ = 0;
+    bool isFinishingAnInterval_ = false;
+    bool isPaused_ = false;
+    bool isOver_ = false;
+};
+
+} // namespace rk

@@ -1,0 +1,45 @@
+#include "rkgamekit/core/time/RKTimer.hpp"
+
+namespace rk {
+
+std::shared_ptr<RKPausableTimer> RKTimer::newTimer(double duration, TimerCallback callback, int count,
+                                                   TimerOptions options)
+{
+    auto timer = std::make_shared<RKPausableTimer>(*this, duration, std::move(callback), count, std::move(options));
+    timer->schedule(duration, engine::kForever);
+    all_.add(timer);
+    return timer;
+}
+
+std::shared_ptr<RKPausableTimer> RKTimer::performWithDelay(const engine::Tracked& owner, double delay,
+                                                           std::function<void()> callback, int iterations,
+                                                           bool isRegistered)
+{
+    return newTimer(delay, [callback = std::move(callback)](const TimerEvent&) { callback(); }, iterations,
+                    {.owner = owner.lifetime(), .isRegistered = isRegistered});
+}
+
+void RKTimer::cancelAll()
+{
+    all_.forEach([](RKPausableTimer& timer) {
+        if (timer.isRegistered())
+            timer.cancel();
+    });
+}
+
+void RKTimer::pauseAllTimers()
+{
+    all_.forEachReversed(std::mem_fn(&RKPausableTimer::pause));
+}
+
+void RKTimer::resumeAllTimers()
+{
+    all_.forEachReversed(std::mem_fn(&RKPausableTimer::resume));
+}
+
+void RKTimer::cancelAllTimers()
+{
+    all_.forEachReversed(std::mem_fn(&RKPausableTimer::cancel));
+}
+
+} // namespace rk
