@@ -10,6 +10,7 @@
 #include "engine/files/Files.hpp"
 #include "engine/host/BuildSettings.hpp"
 #include "engine/native/Device.hpp"
+#include "engine/scenes/Scenes.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Timers.hpp"
 #include "engine/time/Transitions.hpp"
@@ -51,6 +52,7 @@ public:
     Timers timers;
     Transitions transitions;
     Stage stage;
+    Scenes scenes{stage.content, transitions};
 
     // The host's side. It sets the clock first; no exception comes back.
 

@@ -16,12 +16,15 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , objects{timer, engine.transitions, notifications}
     , contents{engine, objects, screen, loader}
 // clang-format on
-{}
+{
+    engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };
+}
 
 RKLibrary::~RKLibrary()
 {
     // What is on the stage refers to the services, so it must not run once they are gone.
     engine.stage.content.removeChildren();
+    engine.scenes.resolver = nullptr;
 }
 
 } // namespace rk
