@@ -8,8 +8,12 @@
 #include "engine/display/Stage.hpp"
 #include "engine/display/Viewport.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/graphics/Fonts.hpp"
+#include "engine/graphics/Textures.hpp"
 #include "engine/host/BuildSettings.hpp"
+#include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
+#include "engine/native/UrlOpener.hpp"
 #include "engine/scenes/Scenes.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Timers.hpp"
@@ -49,10 +53,17 @@ public:
     Random random;
     Runtime runtime;
     Files files;
+    Textures textures{files, config.content, viewport.pixelScale};
+    Fonts fonts{files};
     Timers timers;
     Transitions transitions;
     Stage stage;
     Scenes scenes{stage.content, transitions};
+    Alerts alerts{*this};
+    UrlOpener urls;
+
+    /// Hands a web, mail or store address to the system, and tells whether that worked.
+    bool openURL(std::string_view url) const { return urls.open(url); }
 
     // The host's side. It sets the clock first; no exception comes back.
 

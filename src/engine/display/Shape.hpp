@@ -24,6 +24,9 @@ struct Gradient {
 class Shape : public DisplayObject {
 public:
     BlendMode blendMode = BlendMode::normal;
+    /// An outline along the edge of a rectangle or a circle, half inside and half outside.
+    double strokeWidth = 0;
+    Color strokeColor;
 
     const Color& fillColor() const { return fillColor_; }
     /// Replaces a gradient.
@@ -43,6 +46,7 @@ public:
 protected:
     explicit Shape(Size size) : size_(size) {}
 
+    void resize(Size size) { size_ = size; }
     std::optional<Bounds> localBounds() const override { return Bounds::around({}, size_); }
 
 private:

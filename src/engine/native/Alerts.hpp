@@ -1,0 +1,46 @@
+// Questions to the player, shown above everything else. They do not stop the app, and they show one at a time.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+struct Alert {
+    std::string title;
+    std::string message;
+    /// The first one cancels: the back key presses it.
+    std::vector<std::string> buttons;
+};
+
+class Alerts {
+public:
+    /// Gets the number of the pressed button, from 1.
+    using Listener = std::function<void(int index)>;
+
+    explicit Alerts(Engine& engine) : engine_(engine) {}
+
+    /// Opens when those before it have been answered. Without buttons it gets an "OK".
+    void showAlert(std::string title, std::string message, std::vector<std::string> buttons = {},
+                   Listener listener = {});
+
+    /// The open alert, or null.
+    const Alert* current() const { return queue_.empty() ? nullptr : &queue_.front().alert; }
+    /// Answers the open alert as the player would. False when it has no such button, or none is open.
+    bool press(int index);
+
+private:
+    struct Entry {
+        Alert alert;
+        Listener listener;
+    };
+
+    Engine& engine_;
+    std::deque<Entry> queue_;
+};
+
+} // namespace engine
