@@ -31,7 +31,8 @@ void Engine::sendTouch(TouchPhase phase, TouchId id, Point position)
 
 void Engine::sendKey(const KeyEvent& event)
 {
-    emitToEach(runtime.key, event);
+    if (!alerts.takeKey(event))
+        emitToEach(runtime.key, event);
 }
 
 void Engine::sendSystemEvent(SystemEvent event)

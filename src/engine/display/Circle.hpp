@@ -14,6 +14,7 @@ public:
 
 protected:
     bool covers(Point local) const override;
+    void paint(Painter& painter) const override;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Group;
+class Painter;
 class Stage;
 
 class DisplayObject : public virtual Tracked {
@@ -88,12 +89,15 @@ protected:
     virtual std::optional<Bounds> localBounds() const = 0;
     /// Whether a point in the object's own coordinates lies on it.
     virtual bool covers(Point local) const;
+    /// Draws the object in its own coordinates.
+    virtual void paint(Painter& /*painter*/) const {}
 
     /// The point of a box at which the anchor lies.
     Point anchorIn(const Bounds& box) const;
 
 private:
     friend class Group;
+    friend class Painter;
 
     virtual std::optional<Bounds> boundsThrough(const Transform& toOuter) const;
     /// `point` is in the parent's coordinates; `isShown` is false inside a transparent group.

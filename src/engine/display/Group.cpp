@@ -1,6 +1,7 @@
 #include "engine/display/Group.hpp"
 
 #include "engine/base/Error.hpp"
+#include "engine/render/Painter.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -60,6 +61,12 @@ Transform Group::transform() const
         return placement;
     const Point anchor = anchorIn(localBounds().value_or(Bounds{}));
     return placement * Transform{.tx = -anchor.x, .ty = -anchor.y};
+}
+
+void Group::paint(Painter& painter) const
+{
+    for (const auto& child : children_)
+        painter.paintChild(*child);
 }
 
 void Group::freeRemoved()

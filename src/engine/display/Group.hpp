@@ -55,6 +55,7 @@ public:
 
 protected:
     std::optional<Bounds> localBounds() const override { return boundsThrough({}); }
+    void paint(Painter& painter) const override;
 
     /// Finalizes and frees what has been removed from this tree. Only the root has any.
     void freeRemoved();

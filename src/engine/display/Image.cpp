@@ -3,6 +3,7 @@
 #include "engine/base/Error.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "engine/graphics/Textures.hpp"
+#include "engine/render/Painter.hpp"
 
 #include <fmt/format.h>
 
@@ -52,6 +53,11 @@ void Image::showFrame(std::shared_ptr<const ImageSheet> sheet, int frame, FrameB
     texture_ = sheet->texture();
     sheet_ = std::move(sheet);
     sheetFrame_ = frame;
+}
+
+void Image::paint(Painter& painter) const
+{
+    painter.picture(*texture_, region_, drawnBounds(), Brush::fillOf(*this));
 }
 
 Bounds Image::drawnBounds() const

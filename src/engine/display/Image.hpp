@@ -38,6 +38,9 @@ public:
     double trimWidth() const { return drawnBounds().width(); }
     double trimHeight() const { return drawnBounds().height(); }
 
+protected:
+    void paint(Painter& painter) const override;
+
 private:
     Bounds drawnBounds() const;
 

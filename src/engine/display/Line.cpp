@@ -1,5 +1,7 @@
 #include "engine/display/Line.hpp"
 
+#include "engine/render/Painter.hpp"
+
 namespace engine {
 
 Line::Line(Point from, Point to) : origin_(from), points_{{}, to - from}
@@ -27,6 +29,11 @@ std::optional<Bounds> Line::localBounds() const
     for (const Point point : points_)
         box = box.united(Bounds::around(point, {}));
     return box;
+}
+
+void Line::paint(Painter& painter) const
+{
+    painter.line(points_, strokeWidth, {strokeColor});
 }
 
 } // namespace engine

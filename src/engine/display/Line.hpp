@@ -26,6 +26,7 @@ public:
 
 protected:
     std::optional<Bounds> localBounds() const override;
+    void paint(Painter& painter) const override;
 
 private:
     Point origin_;

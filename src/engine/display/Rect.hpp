@@ -19,6 +19,9 @@ public:
     explicit Rect(Size size, Point center = {}) : Shape(size) { setPosition(center); }
 
     std::optional<TextureFill> fill;
+
+protected:
+    void paint(Painter& painter) const override;
 };
 
 } // namespace engine

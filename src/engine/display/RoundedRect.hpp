@@ -14,6 +14,9 @@ public:
 
     /// At most half the shorter side counts.
     double cornerRadius;
+
+protected:
+    void paint(Painter& painter) const override;
 };
 
 } // namespace engine

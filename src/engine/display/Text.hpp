@@ -48,12 +48,25 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
 
+protected:
+    void paint(Painter& painter) const override;
+
 private:
+    /// The lines in white, made when they are first drawn and again when they are drawn at quite another size.
+    struct Raster {
+        std::shared_ptr<const Texture> texture;
+        /// Its pixels to the unit, and where it lies.
+        double scale = 0;
+        Bounds box;
+    };
+
     void layOut();
+    Raster rasterise(double scale) const;
 
     std::shared_ptr<const Font> font_;
     TextOptions options_;
     std::vector<std::string> lines_;
+    mutable Raster raster_;
 };
 
 } // namespace engine

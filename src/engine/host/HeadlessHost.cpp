@@ -43,4 +43,11 @@ void HeadlessHost::pressKey(const std::string& keyName)
     engine_.sendKey({keyName, KeyPhase::up});
 }
 
+Bitmap HeadlessHost::render(std::optional<Size> pixels)
+{
+    if (!renderer_)
+        renderer_.emplace();
+    return renderer_->capture(engine_, pixels.value_or(engine_.config.screenPixels));
+}
+
 } // namespace engine

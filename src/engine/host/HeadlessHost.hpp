@@ -3,8 +3,11 @@
 
 #include "engine/Engine.hpp"
 #include "engine/files/TemporaryDirectory.hpp"
+#include "engine/graphics/Bitmap.hpp"
+#include "engine/render/OffscreenRenderer.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -24,9 +27,15 @@ public:
     /// Down and up.
     void pressKey(const std::string& keyName);
 
+    /// Draws the present frame, at the screen's size or another. Only this needs OpenGL, and throws without it.
+    Bitmap render(std::optional<Size> pixels = std::nullopt);
+    /// Draws it into a PNG file, and tells whether that could be written.
+    bool saveScreenshot(const std::filesystem::path& file) { return savePng(render(), file); }
+
 private:
     TemporaryDirectory temporary_;
     Engine engine_;
+    std::optional<OffscreenRenderer> renderer_;
     std::int64_t frames_ = 0;
 };
 

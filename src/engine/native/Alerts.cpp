@@ -1,25 +1,56 @@
 #include "engine/native/Alerts.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/native/AlertView.hpp"
 
 namespace engine {
+namespace {
+
+constexpr int kCancelButton = 1;
+
+} // namespace
 
 void Alerts::showAlert(std::string title, std::string message, std::vector<std::string> buttons, Listener listener)
 {
     if (buttons.empty())
         buttons = {"OK"};
     queue_.push_back({{std::move(title), std::move(message), std::move(buttons)}, std::move(listener)});
+    openNext();
 }
 
 bool Alerts::press(int index)
 {
     if (queue_.empty() || index < 1 || index > std::ssize(current()->buttons))
         return false;
+
     const Listener listener = std::move(queue_.front().listener);
     queue_.pop_front();
+    if (const auto view = std::exchange(view_, {}))
+        view->close();
+    openNext();
     if (listener)
         engine_.errors.run([&] { listener(index); });
     return true;
+}
+
+bool Alerts::takeKey(const KeyEvent& event)
+{
+    if (event.keyName != kBackKey)
+        return false;
+
+    // Both halves of a key press go the same way, even when the first one opens an alert.
+    if (event.phase == KeyPhase::down)
+        return holdsBackKey_ = !queue_.empty();
+    if (!std::exchange(holdsBackKey_, false))
+        return false;
+    press(kCancelButton);
+    return true;
+}
+
+void Alerts::openNext()
+{
+    if (!view_ && !queue_.empty())
+        view_ = engine_.stage.overlay.add<AlertView>(engine_, *current(), [this](int index) { press(index); });
 }
 
 } // namespace engine

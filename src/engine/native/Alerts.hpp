@@ -1,6 +1,9 @@
 // Questions to the player, shown above everything else. They do not stop the app, and they show one at a time.
 #pragma once
 
+#include "engine/base/Lifetime.hpp"
+#include "engine/input/Events.hpp"
+
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,6 +11,7 @@
 
 namespace engine {
 
+class AlertView;
 class Engine;
 
 struct Alert {
@@ -32,6 +36,8 @@ public:
     const Alert* current() const { return queue_.empty() ? nullptr : &queue_.front().alert; }
     /// Answers the open alert as the player would. False when it has no such button, or none is open.
     bool press(int index);
+    /// The back key cancels the open alert. Tells whether the event is kept from the game.
+    bool takeKey(const KeyEvent& event);
 
 private:
     struct Entry {
@@ -39,8 +45,12 @@ private:
         Listener listener;
     };
 
+    void openNext();
+
     Engine& engine_;
     std::deque<Entry> queue_;
+    Weak<AlertView> view_;
+    bool holdsBackKey_ = false;
 };
 
 } // namespace engine

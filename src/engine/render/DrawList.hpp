@@ -1,0 +1,116 @@
+// One frame as plain triangles, in the order in which they are drawn. It keeps its memory from frame to frame, and is
+// good until the display tree changes.
+#pragma once
+
+#include "engine/display/Shape.hpp"
+#include "engine/graphics/Bitmap.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    /// In pixels.
+    float x = 0;
+    float y = 0;
+    /// In fractions of the texture.
+    float u = 0;
+    float v = 0;
+    Pixel color;
+};
+
+/// A run of triangles that takes one draw call.
+struct Batch {
+    enum class Kind {
+        triangles,
+        /// What follows goes onto a layer of its own.
+        beginMask,
+        /// The layer is laid on the one below, through the mask that the triangles and the texture make.
+        endMask,
+    };
+
+    Kind kind = Kind::triangles;
+    /// Null for plain colour.
+    const Texture* texture = nullptr;
+    BlendMode blendMode = BlendMode::normal;
+    /// The pixels that a mask can show.
+    Bounds maskArea;
+
+    int firstVertex = 0;
+    int vertexCount = 0;
+    /// The indices count from the batch's first vertex.
+    int firstIndex = 0;
+    int indexCount = 0;
+};
+
+class DrawList {
+public:
+    void clear()
+    {
+        vertices_.clear();
+        indices_.clear();
+        batches_.clear();
+    }
+
+    /// Says how the next triangles are drawn. They join the last batch if that is drawn alike.
+    void use(const Texture* texture, BlendMode blendMode)
+    {
+        const bool joinsLast = !batches_.empty() && batches_.back().kind == Batch::Kind::triangles &&
+                               batches_.back().texture == texture && batches_.back().blendMode == blendMode;
+        if (!joinsLast)
+            start({.texture = texture, .blendMode = blendMode});
+    }
+
+    void beginMask(const Bounds& area) { start({.kind = Batch::Kind::beginMask, .maskArea = area}); }
+    /// The next triangles are the mask.
+    void endMask(const Bounds& area, const Texture* texture)
+    {
+        start({.kind = Batch::Kind::endMask, .texture = texture, .maskArea = area});
+    }
+
+    /// Gives the vertex's index.
+    int addVertex(Point position, Pixel color, Point texel = {})
+    {
+        vertices_.push_back({static_cast<float>(position.x), static_cast<float>(position.y),
+                             static_cast<float>(texel.x), static_cast<float>(texel.y), color});
+        return batches_.back().vertexCount++;
+    }
+
+    /// The index that the next vertex will get.
+    int nextIndex() const { return batches_.back().vertexCount; }
+
+    void addTriangle(int a, int b, int c)
+    {
+        for (const int index : {a, b, c})
+            indices_.push_back(index);
+        batches_.back().indexCount += 3;
+    }
+
+    /// The corners run around it.
+    void addQuad(int a, int b, int c, int d)
+    {
+        addTriangle(a, b, c);
+        addTriangle(a, c, d);
+    }
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<std::int32_t>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    void start(Batch batch)
+    {
+        batch.firstVertex = static_cast<int>(vertices_.size());
+        batch.firstIndex = static_cast<int>(indices_.size());
+        batches_.push_back(batch);
+    }
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::int32_t> indices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace engine
