@@ -3,6 +3,7 @@
 
 #include "engine/base/Geometry.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ struct TouchEvent {
     double yStart = 0;
     /// The engine's clock, in ms.
     double time = 0;
+    /// The same at every station of one event's road, and different for the next event.
+    std::uint64_t serial = 0;
     /// The object whose listener is running; the stage for a global listener.
     DisplayObject* target = nullptr;
 

@@ -60,7 +60,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, TouchId id, Point position, dou
         return;
     finger->second.last = position;
     const Point start = finger->second.start;
-    const TouchEvent event{phase, id, position.x, position.y, start.x, start.y, time};
+    const TouchEvent event{phase, id, position.x, position.y, start.x, start.y, time, ++lastSerial_};
     if (event.isOver())
         fingers_.erase(finger);
 

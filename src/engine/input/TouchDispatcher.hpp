@@ -49,6 +49,7 @@ private:
     std::map<TouchId, Weak<DisplayObject>> focus_;
     Weak<DisplayObject> focusOfAll_;
     Tap lastTap_;
+    std::uint64_t lastSerial_ = 0;
 };
 
 } // namespace engine

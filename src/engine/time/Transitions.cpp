@@ -20,8 +20,8 @@ void collectValues(DisplayObject& object, TransitionParams& params)
     };
     addField(params.x, object.x);
     addField(params.y, object.y);
-    addField(params.xScale, object.xScale);
-    addField(params.yScale, object.yScale);
+    addField(params.xScale ? params.xScale : params.scale, object.xScale);
+    addField(params.yScale ? params.yScale : params.scale, object.yScale);
     addField(params.rotation, object.rotation);
     addField(params.alpha, object.alpha);
     add(params.width, std::bind_front(&DisplayObject::width, &object),

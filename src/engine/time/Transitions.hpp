@@ -36,6 +36,8 @@ struct TransitionParams {
     std::optional<double> y;
     std::optional<double> xScale;
     std::optional<double> yScale;
+    /// Both scales at once.
+    std::optional<double> scale;
     std::optional<double> rotation;
     std::optional<double> alpha;
     std::optional<double> width;

@@ -57,8 +57,8 @@ void RKGameObject::onResume()
 
 void RKGameObject::start()
 {
-    pauseListener_ = listenFor(names_.pause, Input::kInputPause);
-    stopListener_ = listenFor(names_.stop, Input::kInputStop);
+    pauseListener_ = listenFor(names_.pause, &RKGameObject::gameObject_pause);
+    stopListener_ = listenFor(names_.stop, &RKGameObject::gameObject_stop);
     onStart();
 }
 
@@ -74,7 +74,7 @@ void RKGameObject::stop()
 void RKGameObject::pause()
 {
     if (names_.pause)
-        resumeListener_ = listenFor(names_.resume, Input::kInputResume);
+        resumeListener_ = listenFor(names_.resume, &RKGameObject::gameObject_resume);
     onPause();
     pauseAllTimers();
     pauseAllTransitions();
@@ -83,18 +83,19 @@ void RKGameObject::pause()
 
 void RKGameObject::resume()
 {
-    pauseListener_ = listenFor(names_.pause, Input::kInputPause);
+    pauseListener_ = listenFor(names_.pause, &RKGameObject::gameObject_pause);
     resumeAllTimers();
     resumeAllTransitions();
     onResume();
     resumeListener_.reset();
 }
 
-engine::Subscription RKGameObject::listenFor(const std::optional<Notification<>>& name, Input input)
+engine::Subscription RKGameObject::listenFor(const std::optional<Notification<>>& name,
+                                             void (RKGameObject::*operation)())
 {
     if (!name)
         return {};
-    return centre_.registerListener(*name, *this, [this, input] { machine_.transitionWithInput(input); });
+    return centre_.registerListener(*name, *this, std::bind_front(operation, this));
 }
 
 } // namespace rk

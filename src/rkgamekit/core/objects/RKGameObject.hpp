@@ -55,7 +55,8 @@ public:
     void gameObject_start() { machine_.transitionWithInput(Input::kInputStart); }
     /// A paused object is resumed first.
     void gameObject_stop() { machine_.transitionWithInput(Input::kInputStop); }
-    void gameObject_pause() { machine_.transitionWithInput(Input::kInputPause); }
+    /// Overridden by an object that sometimes refuses to pause.
+    virtual void gameObject_pause() { machine_.transitionWithInput(Input::kInputPause); }
     void gameObject_resume() { machine_.transitionWithInput(Input::kInputResume); }
 
     /// During a change, the state that is being left.
@@ -77,7 +78,7 @@ private:
     void stop();
     void pause();
     void resume();
-    engine::Subscription listenFor(const std::optional<Notification<>>& name, Input input);
+    engine::Subscription listenFor(const std::optional<Notification<>>& name, void (RKGameObject::*operation)());
 
     GameObjectNotifications names_;
     GameObjectCallbacks callbacks_;
