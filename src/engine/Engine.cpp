@@ -18,6 +18,7 @@ void Engine::emitToEach(const Signal<Signature>& signal, const Event& event)
 
 void Engine::update()
 {
+    http.update(); // First, so that what this frame asks is answered in a later one.
     timers.update();
     transitions.update();
     emitToEach(runtime.enterFrame, FrameEvent{clock.now()});

@@ -13,7 +13,9 @@
 #include "engine/host/BuildSettings.hpp"
 #include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
+#include "engine/native/NativeModules.hpp"
 #include "engine/native/UrlOpener.hpp"
+#include "engine/net/Http.hpp"
 #include "engine/scenes/Scenes.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Timers.hpp"
@@ -53,6 +55,8 @@ public:
     Random random;
     Runtime runtime;
     Files files;
+    NativeModules nativeModules;
+    Http http{files, errors};
     Textures textures{files, config.content, viewport.pixelScale};
     Fonts fonts{files};
     Timers timers;
@@ -67,7 +71,8 @@ public:
 
     // The host's side. It sets the clock first; no exception comes back.
 
-    /// One frame, without drawing it: timers, transitions, frame listeners, and the freeing of what was removed.
+    /// One frame, without drawing it: web answers, timers, transitions, frame listeners, and the freeing of what was
+    /// removed.
     void update();
     void sendTouch(TouchPhase phase, TouchId id, Point position);
     void sendKey(const KeyEvent& event);

@@ -30,6 +30,15 @@ engine::HeadlessHost& EngineTest::host()
     return *host_;
 }
 
+void EngineTest::waitForNetwork()
+{
+    constexpr std::chrono::seconds kPatience{20};
+    while (engine().http.isBusy()) {
+        ASSERT_TRUE(host().finishRequests(kPatience)) << "a request was never answered";
+        host().step();
+    }
+}
+
 void EngineTest::touch(TouchPhase phase, engine::Point position, engine::TouchId id)
 {
     engine().sendTouch(phase, id, position);

@@ -29,6 +29,8 @@ protected:
     virtual void shutDown() { host_.reset(); }
 
     void wait(double milliseconds) { host().wait(milliseconds); }
+    /// Runs a frame for each round of answers, until no request is left. One that hangs fails the test.
+    void waitForNetwork();
     void tap(engine::Point position) { host().tap(position); }
     void touch(engine::TouchPhase phase, engine::Point position, engine::TouchId id = 1);
     /// Down, a move in every frame, and up.

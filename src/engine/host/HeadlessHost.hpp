@@ -6,6 +6,7 @@
 #include "engine/graphics/Bitmap.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
     void step();
     /// Runs frames until that many milliseconds have passed.
     void wait(double milliseconds);
+    /// Lets the requests under way finish, so that the next frame hands their answers over. The clocks stand still.
+    /// False when some are still unanswered after that much real time.
+    bool finishRequests(std::chrono::milliseconds limit) { return engine_.http.awaitAnswers(limit); }
     /// Touch down, one frame, touch up, one frame.
     void tap(Point position);
     /// Down and up.
