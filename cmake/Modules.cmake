@@ -1,5 +1,6 @@
 # How a folder of sources becomes a target.
 
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)

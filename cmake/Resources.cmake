@@ -9,4 +9,10 @@ foreach(font Dosis-ExtraBold.otf LiberationSans-Regular.ttf LiberationSans-Bold.
     string(MAKE_C_IDENTIFIER "FONT_${font}" variable)
     find_file(${variable} ${font} PATHS ${font_folders} NO_DEFAULT_PATH REQUIRED)
     file(COPY_FILE ${${variable}} ${GLOOP_RESOURCE_DIR}/fonts/${font} ONLY_IF_DIFFERENT)
+    list(APPEND fonts fonts/${font})
 endforeach()
+
+# A program checks this list as it starts, so that a lost file is found then and not in the middle of a level.
+file(GLOB_RECURSE assets CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/assets/*)
+string(JOIN "\n" manifest ${fonts} ${assets})
+file(WRITE ${GLOOP_RESOURCE_DIR}/manifest.txt "${manifest}\n")

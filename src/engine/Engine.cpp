@@ -38,6 +38,8 @@ void Engine::sendKey(const KeyEvent& event)
 
 void Engine::sendSystemEvent(SystemEvent event)
 {
+    if (event == SystemEvent::suspend)
+        errors.run([this] { stage.touches.cancelAll(clock.now()); });
     emitToEach(runtime.system, event);
 }
 

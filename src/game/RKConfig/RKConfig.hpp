@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// Names the program, the folder of its resources and that of the player's files.
+inline constexpr const char* kAppName = "gloop-groove";
+
 engine::ContentConfig contentConfig();
 rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings);
 

@@ -1,0 +1,84 @@
+#include "engine/host/Launch.hpp"
+
+#include "engine/base/Error.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The build lists every resource here, one to a line.
+constexpr const char* kManifest = "manifest.txt";
+
+void checkResources(const fs::path& resources)
+{
+    std::ifstream manifest(resources / kManifest);
+    if (!manifest)
+        throw Error(fmt::format("the game's files are missing from {}", resources.string()));
+
+    std::error_code ignored;
+    for (std::string name; std::getline(manifest, name);)
+        if (!fs::is_regular_file(resources / name, ignored))
+            throw Error(fmt::format("the file {} is missing", (resources / name).string()));
+}
+
+/// Empty unless the variable holds an absolute path.
+fs::path pathFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? value : fs::path();
+}
+
+fs::path userData()
+{
+    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); !data.empty())
+        return data;
+    if (const fs::path home = pathFromEnvironment("HOME"); !home.empty())
+        return home / ".local" / "share";
+    throw Error("there is no home directory to save in; name a directory with --data-dir");
+}
+
+} // namespace
+
+Directories prepareDirectories(std::string_view appName, const fs::path& documents)
+{
+    const Directories directories{.resources = findResources(appName),
+                                  .documents = documents.empty() ? userData() / appName : fs::absolute(documents)};
+    checkResources(directories.resources);
+
+    std::error_code error;
+    fs::create_directories(directories.documents, error);
+    if (error)
+        throw Error(fmt::format("cannot save in {}: {}", directories.documents.string(), error.message()));
+    return directories;
+}
+
+BuildSettings loadBuildSettings(const fs::path& file)
+{
+    BuildSettings settings;
+    if (file.empty())
+        return settings;
+
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    const Json object = json::parse(text.view());
+    if (!object.is_object())
+        throw Error(fmt::format("cannot read a JSON object from {}", file.string()));
+    settings.overlay(object);
+    return settings;
+}
+
+double systemTime()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// What a program gathers before it starts an engine. Each of these throws one clear line when it cannot.
+#pragma once
+
+#include "engine/files/Files.hpp"
+#include "engine/host/BuildSettings.hpp"
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+/// Checks that every resource is in its place, and makes the documents directory: the given one, or else the app's
+/// own among the user's data. The temporary directory is left to the host.
+Directories prepareDirectories(std::string_view appName, const std::filesystem::path& documents = {});
+
+/// The settings with the JSON object of a file laid over them; without a file, as they are.
+BuildSettings loadBuildSettings(const std::filesystem::path& file);
+
+/// Seconds since 1970, by the system's clock.
+double systemTime();
+
+} // namespace engine

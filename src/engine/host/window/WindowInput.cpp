@@ -1,0 +1,81 @@
+#include "engine/host/window/WindowInput.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/host/window/Window.hpp"
+#include "engine/render/Letterbox.hpp"
+
+namespace engine {
+namespace {
+
+/// The system numbers real fingers from 0 up.
+constexpr TouchId kMouseFinger = -1;
+
+} // namespace
+
+void WindowInput::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: engine_.runtime.requestExit(); break;
+    case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
+
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            onMouse(event.button.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended, event.button.x,
+                    event.button.y);
+        break;
+    case SDL_MOUSEMOTION: onMouse(TouchPhase::moved, event.motion.x, event.motion.y); break;
+
+    case SDL_FINGERDOWN: onFinger(TouchPhase::began, event.tfinger); break;
+    case SDL_FINGERMOTION: onFinger(TouchPhase::moved, event.tfinger); break;
+    case SDL_FINGERUP: onFinger(TouchPhase::ended, event.tfinger); break;
+
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = event.key.keysym.sym; (key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat)
+            engine_.sendKey({kBackKey, event.key.state == SDL_PRESSED ? KeyPhase::down : KeyPhase::up});
+        break;
+    }
+}
+
+void WindowInput::onWindowEvent(const SDL_WindowEvent& event)
+{
+    const bool wasSuspended = isSuspended();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: isMinimised_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: isMinimised_ = false; break;
+    }
+    if (isSuspended() != wasSuspended)
+        engine_.sendSystemEvent(wasSuspended ? SystemEvent::resume : SystemEvent::suspend);
+}
+
+void WindowInput::onMouse(TouchPhase phase, int x, int y)
+{
+    const Size size = window_.points();
+    touch(phase, kMouseFinger, {x / size.width, y / size.height});
+}
+
+void WindowInput::onFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger)
+{
+    // A touchpad reports fingers too, but not at places in the window.
+    if (SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+        touch(phase, static_cast<TouchId>(finger.fingerId), {finger.x, finger.y});
+}
+
+void WindowInput::touch(TouchPhase phase, TouchId id, Point place)
+{
+    const Bounds& visible = engine_.viewport.visible;
+    const Size pixels = window_.pixels();
+    const Point position = Letterbox(visible, pixels).toContent({place.x * pixels.width, place.y * pixels.height});
+
+    // What the game keeps off the screen must not be pressed through the bars.
+    if (phase != TouchPhase::began || visible.contains(position))
+        engine_.sendTouch(phase, id, position);
+}
+
+} // namespace engine

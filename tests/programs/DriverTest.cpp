@@ -1,0 +1,123 @@
+#include "drive/Driver.hpp"
+
+#include "engine/display/Rect.hpp"
+#include "engine/display/Text.hpp"
+#include "engine/host/Launch.hpp"
+#include "programs/Process.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+class DriverProgramTest : public testing::Test {
+protected:
+    Json ask(const std::string& command)
+    {
+        program.writeLine(command);
+        return json::parse(program.readLine().value_or(""));
+    }
+
+    TemporaryDirectory scratch;
+    Process program{{builtProgram("gloop-drive"), "--data-dir", scratch.path() / "data", "--seed", "7", "--clock",
+                     "1700000000", "--size", "320x568", "--device", "android"}};
+};
+
+TEST_F(DriverProgramTest, AnswersEachLineWithOneObjectUntilItQuits)
+{
+    const auto shot = scratch.path() / "a shot.png";
+    for (const std::string& command : {std::string("wait 1000"), std::string(" tap 1 2.5\r"), "shot " + shot.string()})
+        EXPECT_EQ(ask(command), Json::object()) << command;
+    EXPECT_EQ(pngSize(shot), (Size{320, 568}));
+
+    for (const char* bad : {"", "jump", "wait", "wait -1", "wait nan", "wait 5 more", "tap 1", "tap x y",
+                            "down 1 2 3.5", "key home", "alert 9", "shot /no/such/folder.png", "state now", "\xFF"})
+        EXPECT_TRUE(json::stringAt(ask(bad), "error")) << bad;
+
+    EXPECT_EQ(ask("state")["time"], 1033);
+    EXPECT_TRUE(ask("log")["log"].is_array());
+    EXPECT_EQ(ask("quit"), Json::object());
+    EXPECT_EQ(program.readLine(), std::nullopt);
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST_F(DriverProgramTest, EndsWellWithItsInput)
+{
+    program.closeInput();
+    EXPECT_EQ(program.readLine(), std::nullopt);
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+class DriverTest : public testing::Test {
+protected:
+    Engine& engine() { return driver.engine(); }
+
+    Text& addText(Group& parent, std::string words, Point position)
+    {
+        return parent.add<Text>(engine().fonts, TextOptions{std::move(words), position.x, position.y});
+    }
+
+    TemporaryDirectory documents;
+    drive::Driver driver{{.engine = {.directories = prepareDirectories(game::kAppName, documents.path()), .seed = 1}}};
+};
+
+TEST_F(DriverTest, FingersAreRealTouchesAndASuspendCancelsThem)
+{
+    std::vector<std::tuple<TouchPhase, TouchId, double>> seen;
+    auto& pad = engine().stage.overlay.add<Rect>(Size{100, 100}, Point{50, 50});
+    pad.touch.connect(pad, [&](const TouchEvent& event) {
+        seen.emplace_back(event.phase, event.id, event.x);
+        return true;
+    });
+
+    for (const char* command : {"down 10 10", "down 20 20 2", "move 30 30", "up 40 40 2", "suspend", "up 30 30"})
+        EXPECT_EQ(driver.execute(command), Json::object());
+
+    using enum TouchPhase;
+    using Seen = decltype(seen);
+    EXPECT_EQ(seen, (Seen{{began, 1, 10}, {began, 2, 20}, {moved, 1, 30}, {ended, 2, 40}, {cancelled, 1, 30}}));
+    EXPECT_EQ(driver.execute("state")["time"], 0);
+}
+
+TEST_F(DriverTest, StateListsEachVisibleTextOnce)
+{
+    engine().stage.content.isVisible = false;
+    auto& group = engine().stage.overlay.add<Group>();
+    addText(group, "shadowed", {99, 101});
+    addText(group, "shadowed", {100, 100});
+    addText(group, "outside", {-1, 100});
+    addText(group, "hidden", {100, 100}).isVisible = false;
+    addText(group.add<Group>(), "faded", {100, 100}).parent()->alpha = 0;
+    addText(group, "twice", {100, 200});
+    addText(group, "twice", {200, 200});
+
+    EXPECT_EQ(driver.execute("state")["texts"], Json({"shadowed", "twice", "twice"}));
+}
+
+TEST_F(DriverTest, AlertIsShownAndAnsweredAndItsEffectsAreLoggedOnce)
+{
+    driver.execute("wait 50");
+    driver.execute("log");
+    engine().alerts.showAlert("Title", "Message", {"No", "Yes"}, [this](int index) {
+        engine().openURL("https://example.org/" + std::to_string(index));
+        throw std::runtime_error("oops");
+    });
+    EXPECT_EQ(driver.execute("state")["alert"],
+              json::parse(R"({"title": "Title", "message": "Message", "buttons": ["No", "Yes"]})"));
+
+    driver.execute("alert 2");
+
+    EXPECT_EQ(driver.execute("state")["alert"], nullptr);
+    EXPECT_EQ(driver.execute("log")["log"], json::parse(R"([
+        {"time": 50, "kind": "open", "url": "https://example.org/2"},
+        {"time": 50, "kind": "console", "text": "oops"},
+        {"time": 50, "kind": "error", "text": "oops"}])"));
+    EXPECT_EQ(driver.execute("log")["log"], Json::array());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,124 @@
+// The real window, on an X server of the test's own.
+#include "engine/files/TemporaryDirectory.hpp"
+#include "programs/Process.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WindowTest : public testing::Test {
+protected:
+    using Words = std::vector<std::string>;
+
+    Words onDisplay(Words command) const
+    {
+        command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=x11", "DISPLAY=:" + display});
+        return command;
+    }
+
+    /// Gives the first line that it prints.
+    std::string xdotool(Words arguments) const
+    {
+        arguments.insert(arguments.begin(), "xdotool");
+        Process tool(onDisplay(arguments));
+        const auto output = tool.readLine();
+        EXPECT_EQ(tool.exitStatus(), 0);
+        return output.value_or("");
+    }
+
+    std::string findWindow(const std::string& title) const
+    {
+        return xdotool({"search", "--sync", "--onlyvisible", "--name", title});
+    }
+
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1130x24"}};
+    const std::string display = server.readLine().value_or("");
+};
+
+TEST_F(WindowTest, MouseKeysFocusAndSignalsReachTheApp)
+{
+    Process app(onDisplay({builtProgram("window-probe")}));
+    ASSERT_EQ(app.readLine(), "start");
+    ASSERT_EQ(app.readLine(), "running at 640x960");
+    const std::string window = findWindow("Probe");
+
+    xdotool({"mousemove", "--window", window, "100", "200", "click", "1"});
+    EXPECT_EQ(app.readLine(), "began 50 100");
+    EXPECT_EQ(app.readLine(), "ended 50 100");
+
+    xdotool({"key", "Escape"});
+    EXPECT_EQ(app.readLine(), "back down");
+    EXPECT_EQ(app.readLine(), "back up");
+
+    // At one pixel to the unit, between bars of 240 pixels that take no click.
+    xdotool({"windowsize", "--sync", window, "800", "480"});
+    xdotool({"mousemove", "--window", window, "100", "200", "click", "1"});
+    xdotool({"mousemove", "--window", window, "250", "200", "mousedown", "1"});
+    EXPECT_EQ(app.readLine(), "began 10 200");
+    xdotool({"mousemove", "--window", window, "300", "220"});
+    EXPECT_EQ(app.readLine(), "moved 60 220");
+
+    xdotool({"windowunmap", window});
+    EXPECT_EQ(app.readLine(), "cancelled 60 220");
+    EXPECT_EQ(app.readLine(), "suspend");
+    xdotool({"mouseup", "1", "windowmap", "--sync", window, "windowfocus", window});
+    EXPECT_EQ(app.readLine(), "resume");
+
+    app.signal(SIGTERM);
+    EXPECT_THAT(app.readAllLines(), ElementsAre("exit"));
+    EXPECT_EQ(app.exitStatus(), 0);
+}
+
+TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
+{
+    const engine::TemporaryDirectory data;
+    Process game(onDisplay({"XDG_DATA_HOME=" + data.path().string(), builtProgram("gloop-groove")}));
+    findWindow("Gloop Groove");
+
+    game.signal(SIGINT);
+    EXPECT_THAT(game.readAllLines(), testing::Not(testing::Contains(HasSubstr("ERROR"))));
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "gloop-groove"));
+}
+
+TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
+{
+    namespace fs = std::filesystem;
+    const engine::TemporaryDirectory scratch;
+    const std::string game = builtProgram("gloop-groove");
+
+    // An installation that has lost a file.
+    const fs::path damaged = scratch.path() / "bin" / "gloop-groove";
+    fs::create_directories(damaged.parent_path());
+    fs::create_directories(scratch.path() / "share" / "gloop-groove");
+    fs::copy_file(game, damaged);
+    std::ofstream(scratch.path() / "share" / "gloop-groove" / "manifest.txt") << "assets/Lost.png\n";
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{game}, "cannot open the display"},
+        {{"DISPLAY=:none", game}, "cannot open the display"},
+        {{game, "--fast"}, "--fast"},
+        {{game, "--settings", "nowhere.json"}, "nowhere.json"},
+        {{game, "--data-dir", damaged / "below"}, "cannot save in"},
+        {{damaged}, "assets/Lost.png is missing"},
+    };
+    for (auto [command, message] : cases) {
+        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                         "XDG_DATA_HOME=" + scratch.path().string()});
+        Process program(command, Process::Errors::read);
+        EXPECT_THAT(program.readAllLines(), ElementsAre(HasSubstr(message)));
+        EXPECT_EQ(program.exitStatus(), 1) << message;
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,112 @@
+#include "drive/Driver.hpp"
+
+#include "drive/CommandLine.hpp"
+#include "drive/GameState.hpp"
+#include "engine/base/Error.hpp"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace drive {
+namespace {
+
+using engine::Error;
+using engine::Json;
+using engine::SystemEvent;
+using engine::TouchPhase;
+
+constexpr engine::TouchId kDefaultFinger = 1;
+
+engine::EngineConfig withGameContent(engine::EngineConfig config)
+{
+    config.content = game::contentConfig();
+    return config;
+}
+
+engine::Point readPoint(CommandLine& line)
+{
+    return {line.number<double>("X"), line.number<double>("Y")};
+}
+
+} // namespace
+
+Driver::Driver(const DriverOptions& options) : host_(withGameContent(options.engine))
+{
+    engine().sendSystemEvent(SystemEvent::start);
+}
+
+Json Driver::execute(std::string_view text)
+try {
+    CommandLine line(text);
+    const std::string_view command = line.word("a command");
+    if (command != "state" && command != "log") {
+        perform(command, line);
+        return Json::object();
+    }
+    line.expectEnd();
+    return command == "state" ? describeState(application_) : Json{{"log", log_.take()}};
+} catch (const std::exception& error) {
+    return {{"error", error.what()}};
+}
+
+void Driver::finish()
+{
+    engine().sendSystemEvent(SystemEvent::exit);
+}
+
+// Each command reads its whole line before it acts, so that a bad one changes nothing.
+void Driver::perform(std::string_view command, CommandLine& line)
+{
+    if (command == "wait") {
+        wait(line);
+    } else if (command == "tap") {
+        const engine::Point position = readPoint(line);
+        line.expectEnd();
+        host_.tap(position);
+    } else if (command == "down") {
+        touch(TouchPhase::began, line);
+    } else if (command == "move") {
+        touch(TouchPhase::moved, line);
+    } else if (command == "up") {
+        touch(TouchPhase::ended, line);
+    } else if (command == "key") {
+        if (line.rest("a key") != engine::kBackKey)
+            throw Error("the only key is back");
+        host_.pressKey(engine::kBackKey);
+    } else if (command == "suspend" || command == "resume") {
+        line.expectEnd();
+        engine().sendSystemEvent(command == "suspend" ? SystemEvent::suspend : SystemEvent::resume);
+    } else if (command == "alert") {
+        const int button = line.number<int>("N");
+        line.expectEnd();
+        if (!engine().alerts.press(button))
+            throw Error(fmt::format("no alert with a button {} is open", button));
+    } else if (command == "shot") {
+        if (const std::string_view file = line.rest("FILE"); !host_.saveScreenshot(file))
+            throw Error(fmt::format("cannot write {}", file));
+    } else if (command == "quit") {
+        line.expectEnd();
+        engine().runtime.requestExit();
+    } else {
+        throw Error(fmt::format("there is no command {}", command));
+    }
+}
+
+void Driver::wait(CommandLine& line)
+{
+    const double milliseconds = line.number<double>("MS");
+    line.expectEnd();
+    if (milliseconds < 0)
+        throw Error("time does not run backwards");
+    host_.wait(milliseconds);
+}
+
+void Driver::touch(TouchPhase phase, CommandLine& line)
+{
+    const engine::Point position = readPoint(line);
+    const auto id = line.isAtEnd() ? kDefaultFinger : line.number<engine::TouchId>("ID");
+    line.expectEnd();
+    engine().sendTouch(phase, id, position);
+}
+
+} // namespace drive
