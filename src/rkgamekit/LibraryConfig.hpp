@@ -3,12 +3,14 @@
 
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
+#include "rkgamekit/display/older/BitmapFonts.hpp"
 
 namespace rk {
 
 struct LibraryConfig {
     RKConfig configRK;
     RKRequire::Redirects requireConfig;
+    BitmapFontsConfig configBitmapFonts;
 };
 
 } // namespace rk

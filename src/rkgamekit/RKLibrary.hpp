@@ -11,6 +11,8 @@
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
+#include "rkgamekit/display/RKLoadingScreen.hpp"
+#include "rkgamekit/display/older/RKUI.hpp"
 
 namespace rk {
 
@@ -34,6 +36,8 @@ public:
     const ContentServices contents;
 
     // Helpers, sheets, tweens and styles.
+    RKLoadingScreen loadingScreen{engine, screen, platform};
+    RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.
 
