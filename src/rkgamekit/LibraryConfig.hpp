@@ -3,6 +3,11 @@
 
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
+#include "rkgamekit/core/analytics/RKAnalytics.hpp"
+#include "rkgamekit/core/analytics/RKRegister.hpp"
+#include "rkgamekit/core/analytics/RKTagsManager.hpp"
+#include "rkgamekit/core/stores/RKSettingsFile.hpp"
+#include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
 
 namespace rk {
@@ -10,6 +15,12 @@ namespace rk {
 struct LibraryConfig {
     RKConfig configRK;
     RKRequire::Redirects requireConfig;
+
+    RKAnalyticsConfig analytics;
+    RKSettingsConfig settings;
+    RKVersionConfig version;
+    RKRegisterConfig registration;
+    RKTagsManagerConfig tags;
     BitmapFontsConfig configBitmapFonts;
 };
 

@@ -15,8 +15,18 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , timer(engine.timers, engine.clock)
     , objects{timer, engine.transitions, notifications}
     , contents{engine, objects, screen, loader}
+
+    , analytics(engine, config.configRK, platform, config.analytics)
+    , tableToFile(engine.files, analytics)
+    , settings(engine.runtime, tableToFile, config.settings)
+    , version(engine.errors, engine.console, loader, settings, config.version)
+    , nativeInfo(engine, platform)
+
+    , registration(engine, settings, nativeInfo, config.registration.of(config.configRK.store), {})
+    , tags(engine, config.configRK.store, tableToFile, analytics, config.tags)
 // clang-format on
 {
+    analytics.scheduleInstallCheck(settings);
     engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };
 }
 

@@ -7,9 +7,16 @@
 #include "rkgamekit/core/RKDevices.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
+#include "rkgamekit/core/analytics/RKAnalytics.hpp"
+#include "rkgamekit/core/analytics/RKNativeInfo.hpp"
+#include "rkgamekit/core/analytics/RKRegister.hpp"
+#include "rkgamekit/core/analytics/RKTagsManager.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
+#include "rkgamekit/core/stores/RKSettingsFile.hpp"
+#include "rkgamekit/core/stores/RKTableToFile.hpp"
+#include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
 #include "rkgamekit/display/RKLoadingScreen.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
@@ -40,10 +47,17 @@ public:
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.
+    RKAnalytics analytics;
+    RKTableToFile tableToFile;
+    RKSettingsFile settings;
+    RKVersion version;
+    RKNativeInfo nativeInfo;
 
     // Rating, credits, ads and sound.
 
     // Registration, the shop and the rest.
+    RKRegister registration;
+    RKTagsManager tags;
 };
 
 } // namespace rk

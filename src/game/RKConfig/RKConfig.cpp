@@ -18,6 +18,21 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
                        .appstoreID = settings.get("appstoreID"),
                        .androidBundle = settings.get("androidBundle")};
     config.requireConfig = {{"widget", "rkgamekit.widgets.widget"}};
+
+    config.analytics = {
+        .url = settings.address("analyticsHost", "/json/gloopgroove.json"),
+        .propertyId = {{.android = settings.get("propertyIdAndroid"), .iOS = settings.get("propertyIdIOS")}},
+        .flurry = {{.android = settings.get("eventLogKeyAndroid"), .iOS = settings.get("eventLogKeyIOS")}}};
+    config.settings = {{"PlayCount", 0}};
+    config.version = {.version = 1};
+    config.registration = {.android = settings.address("registerHost", "/gloopgrooveand-register"),
+                           .iOS = settings.address("registerHost", "/gloopgroove-register"),
+                           .amazon = settings.address("registerHost", "/gloopgrooveamz-register")};
+    config.tags = {.googleId = settings.get("tagsGoogleId"),
+                   .appleId = settings.get("tagsAppleId"),
+                   .fileList = {"assets/DefaultTagsData/GameConstants.json", "assets/DefaultTagsData/Pack1Config.json",
+                                "assets/DefaultTagsData/Pack2Config.json", "assets/DefaultTagsData/Pack3Config.json",
+                                "assets/DefaultTagsData/Pack4Config.json", "assets/DefaultTagsData/Pack5Config.json"}};
     return config;
 }
 

@@ -10,6 +10,9 @@ namespace rk {
 
 class RKAnalytics;
 
+/// "nil", "boolean", "number", "string" or "table": the types that tags tell apart.
+std::string_view tagTypeOf(const engine::Json& value);
+
 class TagTable {
 public:
     /// Without a remote table, the view shows the defaults.

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ public:
     /// The stored value, else the configured default, else null.
     const engine::Json& read(std::string_view key) const;
     /// The stored value, else the caller's default.
-    engine::Json read(std::string_view key, engine::Json defaultValue) const;
+    engine::Json read(std::string_view key, const engine::Json& defaultValue) const;
     /// A stored value of another type counts as absent.
     bool readBool(std::string_view key, bool defaultValue = false) const;
     /// The stored whole number, else the configured default, else 0.
@@ -47,10 +48,8 @@ public:
     void save();
 
 private:
-    const engine::Json& configured(std::string_view key) const;
-
     RKTableToFile& tableToFile_;
-    RKSettingsConfig defaults_;
+    engine::Json defaults_;
     engine::Json cache_;
     engine::Subscription systemListener_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Console.hpp"
+#include "engine/base/ErrorBoundary.hpp"
 
 #include <functional>
 #include <map>
@@ -41,8 +42,9 @@ struct RKVersionConfig {
 
 class RKVersion {
 public:
-    /// Runs `init`.
-    RKVersion(engine::Console& console, RKRequire& loader, RKSettingsFile& settings, RKVersionConfig config);
+    /// Runs `init`. A fixture that throws is reported, and does not keep the app from starting.
+    RKVersion(engine::ErrorBoundary& errors, engine::Console& console, RKRequire& loader, RKSettingsFile& settings,
+              RKVersionConfig config);
 
     /// Sets the data up on a first run, and brings it to the configured version on any other.
     void init();
