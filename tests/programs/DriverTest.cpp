@@ -4,6 +4,8 @@
 #include "engine/display/Text.hpp"
 #include "engine/host/Launch.hpp"
 #include "programs/Process.hpp"
+#include "rkgamekit/core/analytics/AnalyticsModules.hpp"
+#include "support/server/LoopbackServer.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -117,6 +119,36 @@ TEST_F(DriverTest, AlertIsShownAndAnsweredAndItsEffectsAreLoggedOnce)
         {"time": 50, "kind": "console", "text": "oops"},
         {"time": 50, "kind": "error", "text": "oops"}])"));
     EXPECT_EQ(driver.execute("log")["log"], Json::array());
+}
+
+TEST_F(DriverTest, WaitLetsEachRequestFinishBeforeTheNextFrame)
+{
+    LoopbackServer server;
+    driver.execute("log");
+    int answers = 0;
+    engine().http.get({}, server.url("/first"), [&](const HttpResponse&) {
+        engine().http.get({}, server.url("/second"), [&](const HttpResponse&) { answers = 2; });
+    });
+
+    driver.execute("wait 33");
+
+    EXPECT_EQ(answers, 2);
+    EXPECT_THAT(
+        driver.execute("log")["log"],
+        testing::Contains(Json{{"time", 17}, {"kind", "http"}, {"method", "GET"}, {"url", server.url("/second")}}));
+}
+
+TEST_F(DriverTest, TrackerModuleRecordsScreensAndHits)
+{
+    driver.execute("log");
+    auto& tracker = *engine().nativeModules.find<rk::AnalyticsTracker>(rk::AnalyticsTracker::kName);
+    tracker.setScreenName("Home");
+    tracker.sendViewHit();
+    tracker.sendEventHit({.category = "Game", .action = "Win", .value = 3});
+
+    EXPECT_EQ(driver.execute("log")["log"], json::parse(R"([
+        {"time": 0, "kind": "screen", "name": "Home"},
+        {"time": 0, "kind": "hit", "category": "Game", "action": "Win", "label": null, "value": 3}])"));
 }
 
 } // namespace

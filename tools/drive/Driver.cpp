@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 namespace drive {
 namespace {
 
@@ -16,6 +18,8 @@ using engine::SystemEvent;
 using engine::TouchPhase;
 
 constexpr engine::TouchId kDefaultFinger = 1;
+/// The real time that one wait gives to servers.
+constexpr std::chrono::milliseconds kPatience{2000};
 
 engine::EngineConfig withGameContent(engine::EngineConfig config)
 {
@@ -98,7 +102,20 @@ void Driver::wait(CommandLine& line)
     line.expectEnd();
     if (milliseconds < 0)
         throw Error("time does not run backwards");
-    host_.wait(milliseconds);
+
+    // Requests that these frames make finish too, so that the frame of an answer never depends on the machine's speed.
+    std::chrono::steady_clock::duration patience = kPatience;
+    const auto finishRequests = [&] {
+        if (!engine().http.isBusy() || patience.count() <= 0)
+            return;
+        const auto start = std::chrono::steady_clock::now();
+        host_.finishRequests(std::chrono::ceil<std::chrono::milliseconds>(patience));
+        patience -= std::chrono::steady_clock::now() - start;
+    };
+
+    const double end = engine().clock.now() + milliseconds - engine::kTimeTolerance;
+    for (finishRequests(); engine().clock.now() < end && !isExitRequested(); finishRequests())
+        host_.step();
 }
 
 void Driver::touch(TouchPhase phase, CommandLine& line)

@@ -23,6 +23,8 @@ public:
     engine::Json take();
 
 private:
+    class Tracker;
+
     void add(std::string_view kind, engine::Json fields);
 
     engine::Engine& engine_;

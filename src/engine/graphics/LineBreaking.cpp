@@ -34,6 +34,7 @@ std::size_t longestStart(std::string_view text, Step step, Fits fits)
 template <class Fits>
 void wrap(std::string_view paragraph, Fits fits, std::vector<std::string>& lines)
 {
+    paragraph = paragraph.substr(0, paragraph.find_last_not_of(' ') + 1);
     do {
         std::size_t length = longestStart(paragraph, endOfWord, fits);
         if (length == 0 && !paragraph.empty())

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -30,28 +29,12 @@ void checkResources(const fs::path& resources)
             throw Error(fmt::format("the file {} is missing", (resources / name).string()));
 }
 
-/// Empty unless the variable holds an absolute path.
-fs::path pathFromEnvironment(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value && fs::path(value).is_absolute() ? value : fs::path();
-}
-
-fs::path userData()
-{
-    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); !data.empty())
-        return data;
-    if (const fs::path home = pathFromEnvironment("HOME"); !home.empty())
-        return home / ".local" / "share";
-    throw Error("there is no home directory to save in; name a directory with --data-dir");
-}
-
 } // namespace
 
 Directories prepareDirectories(std::string_view appName, const fs::path& documents)
 {
     const Directories directories{.resources = findResources(appName),
-                                  .documents = documents.empty() ? userData() / appName : fs::absolute(documents)};
+                                  .documents = documents.empty() ? findDocuments(appName) : fs::absolute(documents)};
     checkResources(directories.resources);
 
     std::error_code error;

@@ -5,7 +5,7 @@
 #include "engine/display/RoundedRect.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/Pictures.hpp"
+#include "support/PictureTest.hpp"
 #include "support/Screenshot.hpp"
 
 namespace engine {

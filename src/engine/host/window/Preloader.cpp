@@ -30,6 +30,7 @@ void Preloader::add(const std::shared_ptr<const Texture>& texture)
 
 void Preloader::work(const std::stop_token& stop)
 {
+    // A stop is heeded only when nothing waits, so no texture is left with a promise that nobody keeps.
     std::unique_lock lock(mutex_);
     while (hasWork_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
         auto decode = std::move(waiting_.front());

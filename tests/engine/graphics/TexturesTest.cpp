@@ -1,0 +1,97 @@
+#include "engine/base/Error.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/host/window/Preloader.hpp"
+#include "support/PictureTest.hpp"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+class TexturesTest : public test::PictureTest {
+protected:
+    TexturesTest() { config.content.imageSuffixes = {{"-ipad", 1.5, 2}, {"-ipadhd", 4, 4}}; }
+
+    Textures& textures() { return engine().textures; }
+};
+
+TEST_F(TexturesTest, PixelScaleChoosesTheFileButNotTheSize)
+{
+    writePicture("all.png", {"w"}, 10);
+    writePicture("all-ipad.png", {"w"}, 20);
+    writePicture("all-ipadhd.png", {"w"}, 40);
+    writePicture("some.png", {"w"}, 10);
+    writePicture("some-ipad.png", {"w"}, 20);
+
+    for (const auto& [scale, name, pixels] : {std::tuple{1.4, "all.png", 10},
+                                              {1.5, "all.png", 20},
+                                              {3.9, "all.png", 20},
+                                              {4, "all.png", 40},
+                                              {4, "some.png", 20}}) {
+        const auto texture = Textures(engine().files, config.content, scale).load(name);
+        EXPECT_EQ(texture->pixelSize().width, pixels) << name << " at " << scale;
+        EXPECT_EQ(texture->size(), (Size{10, 10}));
+    }
+}
+
+TEST_F(TexturesTest, ResourceIsSharedOnlyWhileItIsHeld)
+{
+    writePicture("a.png", {"w"}, 10);
+    auto texture = textures().load("a.png");
+    EXPECT_EQ(textures().load("a.png"), texture);
+    EXPECT_NE(textures().newMask("a.png")->texture, texture);
+    EXPECT_EQ(textures().memoryUsed(), 400);
+
+    texture.reset();
+    EXPECT_EQ(textures().memoryUsed(), 0);
+}
+
+TEST_F(TexturesTest, DownloadedPictureKeepsItsPixelsWhenItsFileIsReplaced)
+{
+    const auto download = [&](const std::string& letters) {
+        writePicture("a.png", {letters});
+        engine().files.write("a.png", Directory::temporary, *engine().files.read("a.png", Directory::resources));
+        return textures().load("a.png", Directory::temporary);
+    };
+    const auto red = download("r");
+    const auto green = download("g");
+
+    EXPECT_EQ(red->pixels().at(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(green->pixels().at(0, 0), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(TexturesTest, BytesFromOutsideAreJudgedByTheirHeader)
+{
+    const std::string jpeg = "\xFF\xD8\xFF\xE0\0\4..\xFF\xC0\0\x11\x08\0\x32\x01\x40"s;
+    EXPECT_EQ(textures().fromBytes(jpeg)->size(), (Size{320, 50}));
+    EXPECT_EQ(textures().fromBytes("GIF89a\x40\x01\x32\0"s)->size(), (Size{320, 50}));
+
+    for (const std::string& bad : {""s, "<html>"s, jpeg.substr(0, 12), "GIF89a\xFF\xFF\xFF\xFF"s, "GIF89a\0\0\1\0"s})
+        EXPECT_EQ(textures().fromBytes(bad), nullptr);
+}
+
+TEST_F(TexturesTest, MissingPictureIsNothingToAskForAndAnErrorToShow)
+{
+    EXPECT_EQ(textures().load("none.png"), nullptr);
+    EXPECT_FALSE(textures().newMask("none.png"));
+    EXPECT_THROW(Image(textures(), "none.png"), Error);
+}
+
+TEST_F(TexturesTest, PreloaderDecodesAheadAndKeepsWhatWasJustDropped)
+{
+    writePicture("a.png", {"r"});
+    std::weak_ptr<const Texture> dropped;
+    std::shared_ptr<const Texture> texture;
+    {
+        const Preloader preloader(textures());
+        dropped = textures().load("a.png");
+        texture = dropped.lock();
+    }
+    std::filesystem::remove(resources.path() / "a.png");
+
+    ASSERT_TRUE(texture);
+    EXPECT_THAT(texture->pixels().pixels, testing::ElementsAre(Pixel{255, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace engine
