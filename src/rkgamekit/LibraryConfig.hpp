@@ -9,6 +9,7 @@
 #include "rkgamekit/core/stores/RKSettingsFile.hpp"
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
+#include "rkgamekit/display/style/StyleSheet.hpp"
 
 namespace rk {
 
@@ -21,6 +22,7 @@ struct LibraryConfig {
     RKVersionConfig version;
     RKRegisterConfig registration;
     RKTagsManagerConfig tags;
+    StyleSheet configRKStyle;
     BitmapFontsConfig configBitmapFonts;
 };
 

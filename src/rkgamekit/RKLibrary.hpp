@@ -14,12 +14,15 @@
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
+#include "rkgamekit/core/sheets/Sheets.hpp"
 #include "rkgamekit/core/stores/RKSettingsFile.hpp"
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
 #include "rkgamekit/display/RKLoadingScreen.hpp"
+#include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
 
 namespace rk {
 
@@ -43,7 +46,10 @@ public:
     const ContentServices contents;
 
     // Helpers, sheets, tweens and styles.
+    Sheets sheets{engine, loader, screen};
     RKLoadingScreen loadingScreen{engine, screen, platform};
+    WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
+    RKStyle style{{engine, loader, screen, timer, sheets, widget}, config.configRKStyle};
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.

@@ -20,6 +20,8 @@ struct ContentConfig {
     Size size{320, 480};
     /// The most that its art covers. A screen of another shape gets bars beyond this.
     Size maxVisibleSize{384, 568};
+    /// The shape of its full-screen background pictures.
+    Size bgSize{512, 384};
     double fps = 60;
     /// In ascending order of scale.
     std::vector<ImageSuffix> imageSuffixes;
