@@ -45,6 +45,10 @@ void RKScrollList::alignWithMaxBorder()
 
 bool RKScrollList::onTouch(const TouchEvent& event)
 {
+    // A second finger must not take the list from the one that drags it, or nothing would snap it into place.
+    if (drag_ && drag_->hasStarted && event.id != drag_->first.id)
+        return true;
+
     if (event.isOver())
         event.target->releaseFocus();
     else

@@ -5,14 +5,17 @@
 //     box.insert(style.newImage(kSheet.frame("locker")));
 //     insert(style.newButton({.id = "btResume", .style = kResumeStyle, .y = 300, .onRelease = [this] { resume(); }}));
 //
-// The records and options stand in images/, texts/, buttons/ and panels/, and so do the bodies of these calls.
+// The records and options stand in images/, texts/, buttons/, panels/, lists/ and streaming/, and so do the bodies.
 #pragma once
 
 #include "engine/display/Rect.hpp"
 #include "rkgamekit/display/buttons/RKStateButton.hpp"
 #include "rkgamekit/display/buttons/StateImage.hpp"
 #include "rkgamekit/display/images/TiledImage.hpp"
+#include "rkgamekit/display/lists/PageMarker.hpp"
+#include "rkgamekit/display/lists/RKScrollList.hpp"
 #include "rkgamekit/display/panels/Panels.hpp"
+#include "rkgamekit/display/streaming/RKParallax.hpp"
 #include "rkgamekit/display/style/StyleResolver.hpp"
 #include "rkgamekit/display/texts/RKText.hpp"
 
@@ -67,6 +70,7 @@ public:
     /// Tiles, a picture or a coloured rectangle; null when the style describes none of them.
     std::unique_ptr<engine::DisplayObject> newBackground(const BackgroundParams& options) const;
     std::unique_ptr<engine::Group> newBorder(const BorderParams& options) const;
+    std::unique_ptr<RKParallax> newParallax(const ParallaxParams& options) const;
 
     // Buttons.
 
@@ -81,6 +85,14 @@ public:
     std::unique_ptr<Box> newBox(const BoxParams& options) const;
     std::unique_ptr<Header> newHeader(const HeaderParams& options) const;
     std::unique_ptr<Holder> newHolder(const HolderParams& options) const;
+
+    // Lists.
+
+    /// A paged list. Its first items are made, and one of them is focused, before this returns.
+    std::unique_ptr<RKScrollList> newTableView(const TableViewParams& options) const;
+    std::unique_ptr<PageMarker> newPageMarker(const PageMarkerParams& options) const;
+    std::unique_ptr<ScrollView> newScrollView(const ScrollViewParams& options) const;
+    CellStyle getCellStyle(const Style<CellStyle>& style, const StyleSheetSource& styleSheet = {}) const;
 
 private:
     engine::Engine& engine_;

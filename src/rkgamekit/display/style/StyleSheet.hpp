@@ -6,7 +6,9 @@
 
 #include "rkgamekit/display/buttons/ButtonStyles.hpp"
 #include "rkgamekit/display/images/ImageStyles.hpp"
+#include "rkgamekit/display/lists/ListStyles.hpp"
 #include "rkgamekit/display/panels/PanelStyles.hpp"
+#include "rkgamekit/display/streaming/GridOptions.hpp"
 #include "rkgamekit/display/style/Style.hpp"
 #include "rkgamekit/display/texts/TextStyles.hpp"
 
@@ -25,6 +27,11 @@ struct StyleSheet {
     std::optional<StyleSection<BoxStyle>> box;
     std::optional<StyleSection<HolderStyle>> holder;
     std::optional<StyleSection<LevelBarStyle>> levelBar;
+    std::optional<StyleSection<ScrollViewStyle>> scrollView;
+    std::optional<StyleSection<TableViewStyle>> tableView;
+    std::optional<StyleSection<PageMarkerStyle>> pageMarker;
+    std::optional<StyleSection<CellStyle>> cell;
+    std::optional<StyleSection<ParallaxStyle>> parallax;
 };
 
 /// One section of every sheet, and its name for messages.
@@ -45,6 +52,11 @@ inline constexpr SectionKey<HeaderStyle> kHeader{&StyleSheet::header, "header"};
 inline constexpr SectionKey<BoxStyle> kBox{&StyleSheet::box, "box"};
 inline constexpr SectionKey<HolderStyle> kHolder{&StyleSheet::holder, "holder"};
 inline constexpr SectionKey<LevelBarStyle> kLevelBar{&StyleSheet::levelBar, "levelBar"};
+inline constexpr SectionKey<ScrollViewStyle> kScrollView{&StyleSheet::scrollView, "scrollView"};
+inline constexpr SectionKey<TableViewStyle> kTableView{&StyleSheet::tableView, "tableView"};
+inline constexpr SectionKey<PageMarkerStyle> kPageMarker{&StyleSheet::pageMarker, "pageMarker"};
+inline constexpr SectionKey<CellStyle> kCell{&StyleSheet::cell, "cell"};
+inline constexpr SectionKey<ParallaxStyle> kParallax{&StyleSheet::parallax, "parallax"};
 
 } // namespace sections
 } // namespace rk

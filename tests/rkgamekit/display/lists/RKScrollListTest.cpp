@@ -176,6 +176,18 @@ TEST_F(RKScrollListTest, AFingerThatCatchesASnappingListHoldsIt)
     EXPECT_EQ(centerOf(0).x, 140);
 }
 
+TEST_F(RKScrollListTest, ASecondFingerDoesNotDisturbADrag)
+{
+    engine().stage.touches.isMultitouch = true;
+    show({.numItems = 3});
+    touch(TouchPhase::began, kCenter);
+    touch(TouchPhase::moved, kCenter + Point{-40, 0});
+    touch(TouchPhase::began, kCenter, 2);
+    touch(TouchPhase::ended, kCenter, 2);
+    touch(TouchPhase::ended, kCenter + Point{-40, 0});
+    EXPECT_EQ(focusedIndex(), 2);
+}
+
 TEST_F(RKScrollListTest, AFlickGlidesToRestOrToABorder)
 {
     itemSize = {100, 100};
