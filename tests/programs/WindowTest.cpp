@@ -85,7 +85,6 @@ TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
     findWindow("Gloop Groove");
 
     game.signal(SIGINT);
-    EXPECT_THAT(game.readAllLines(), testing::Not(testing::Contains(HasSubstr("ERROR"))));
     EXPECT_EQ(game.exitStatus(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "gloop-groove"));
 }

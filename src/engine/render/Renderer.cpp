@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/LeakCheck.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,7 @@ Renderer::Renderer(SDL_Window& window)
     : renderer_(sdl::ownOrFail(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
                                "cannot draw with OpenGL"))
 {
+    keepLibrariesForLeakCheck();
     if (SDL_SetRenderDrawBlendMode(renderer_.get(), maskBlending()) != 0)
         sdl::fail("cannot blend with this renderer");
 }
