@@ -30,7 +30,7 @@ public:
     std::optional<StateKey> state;
 
     const std::string& id() const { return options_.id; }
-    const std::string& getLabel() const { return label_ ? label_->text() : options_.label; }
+    const std::string& getLabel() const { return options_.label; }
     void setLabel(std::string text);
     /// Tints the picture; of a button that is only text, the label.
     void setFillColor(const engine::Color& color) override;
@@ -52,7 +52,7 @@ private:
     void addLabel();
     void placeLabel();
     void addExtraContent(const ExtraContent& content);
-    void show(ButtonState state);
+    void show(ButtonState look);
     void setPressed(bool pressed);
 
     void touchListener(const engine::TouchEvent& touchEvent);

@@ -50,9 +50,11 @@ public:
     std::unique_ptr<ButtonWidget> newButton(ButtonWidgetOptions options) const;
 
 private:
-    void applyTheme(ButtonWidgetOptions& options) const;
-    std::optional<int> themeFrame(const std::string& name) const;
-    std::unique_ptr<ButtonView> newView(const ButtonWidgetOptions& options) const;
+    void completeLabel(ButtonLabelStyle& label) const;
+    void completeFrames(ButtonWidgetOptions& options) const;
+    std::unique_ptr<ButtonView> newNineSliceView(ButtonWidgetOptions options) const;
+    /// Null for a button that is only text, or that has no look at all.
+    std::unique_ptr<ButtonView> newPlainView(const ButtonWidgetOptions& options) const;
 
     engine::Engine& engine_;
     Sheets& sheets_;

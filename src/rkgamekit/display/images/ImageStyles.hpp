@@ -26,6 +26,15 @@ struct TiledImageStyle {
     int verticalTiles = 0;
     /// Keeps the tiles at their own size, where otherwise they are squeezed to exactly the lengths.
     bool constrainScale = false;
+
+    /// The same tiles over other lengths, where those are given.
+    TiledImageStyle covering(std::optional<double> newWidth, std::optional<double> newHeight) const
+    {
+        TiledImageStyle copy = *this;
+        copy.width = newWidth.value_or(width);
+        copy.height = newHeight.value_or(height);
+        return copy;
+    }
 };
 
 struct TiledSpriteParams {
@@ -116,6 +125,9 @@ struct FrameParams {
     std::optional<double> y;
     std::optional<double> width;
     std::optional<double> height;
+
+    engine::Point centerOr(engine::Point center) const { return {x.value_or(center.x), y.value_or(center.y)}; }
+    engine::Size sizeOr(engine::Size size) const { return {width.value_or(size.width), height.value_or(size.height)}; }
 };
 
 using BorderParams = FrameParams<BorderStyle>;

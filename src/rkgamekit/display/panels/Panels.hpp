@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "rkgamekit/display/texts/NumberFormat.hpp"
 #include "rkgamekit/display/texts/StyledText.hpp"
 
 #include <memory>
@@ -34,7 +35,7 @@ public:
     using LabelledPanel::LabelledPanel;
 
     void setValue(const std::string& value) { label.setText(value); }
-    void setValue(double value);
+    void setValue(double value) { label.setText(formatNumber("%s", value)); }
 };
 
 class Header : public LabelledPanel {

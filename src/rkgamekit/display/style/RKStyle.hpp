@@ -95,6 +95,11 @@ public:
     CellStyle getCellStyle(const Style<CellStyle>& style, const StyleSheetSource& styleSheet = {}) const;
 
 private:
+    LoadedSheet load(const SpriteSheet& sheet) const
+    {
+        return sheets_.newImageSheet(sheet.imageSheet, sheet.sheetInfo);
+    }
+
     engine::Engine& engine_;
     const RKScreenDimensions& screen_;
     Sheets& sheets_;

@@ -15,9 +15,9 @@ namespace rk {
 using ShadowOffsets = std::vector<engine::Point>;
 
 struct TextStyle {
-    std::string font = engine::kSystemFont;
-    /// 0 for the standard size.
-    double size = 0;
+    /// When absent, a shadow takes its text's, and a text the system font at the standard size.
+    std::optional<std::string> font;
+    std::optional<double> size;
     engine::Color color;
     std::optional<Style<TextStyle>> shadowStyle;
     ShadowOffsets shadowOffset;

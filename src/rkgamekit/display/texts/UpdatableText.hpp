@@ -15,7 +15,7 @@ public:
     static constexpr double kDefaultStepTime = 20;
 
     UpdatableText(engine::Fonts& fonts, RKTimer& timer, engine::TextOptions main,
-                  const std::vector<engine::TextOptions>& shadows);
+                  const std::vector<engine::TextOptions>& shadows = {});
 
     /// In the manner of printf, for one number. "%d" shows its whole part.
     std::string stringFormat = "%d";

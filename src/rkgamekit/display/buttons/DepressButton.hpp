@@ -1,0 +1,15 @@
+// The deprecated way to let go of a held button. `ButtonWidget::loseFocus` has taken its place.
+#pragma once
+
+#include "engine/base/Console.hpp"
+#include "engine/display/DisplayObject.hpp"
+
+namespace rk {
+
+struct RKScreenDimensions;
+
+/// Sends the button, or each of a state button's, a touch far outside it, and takes the touch focus away.
+void depressButton(const engine::Console& console, const RKScreenDimensions& screen, engine::DisplayObject& button,
+                   engine::TouchPhase phase = engine::TouchPhase::moved);
+
+} // namespace rk

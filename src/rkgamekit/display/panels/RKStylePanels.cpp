@@ -1,0 +1,78 @@
+// RKStyle's boxes, holders and headers.
+#include "rkgamekit/core/RKScreenDimensions.hpp"
+#include "rkgamekit/display/style/Explained.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
+
+#include <algorithm>
+
+namespace rk {
+
+std::unique_ptr<Box> RKStyle::newBox(const BoxParams& options) const
+{
+    const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kBox, "newBox");
+    const engine::Size size = options.sizeOr(screen_.size());
+    const Insets& inset = style.inset;
+    auto box = std::make_unique<Box>();
+
+    if (auto inner = newBackground({.style = style.background.value_or(BackgroundStyle{.color = style.color}),
+                                    .width = std::max(0.0, size.width - inset.left - inset.right),
+                                    .height = std::max(0.0, size.height - inset.top - inset.bottom)}))
+        box->insert(std::move(inner)).setPosition({(inset.left - inset.right) / 2, (inset.top - inset.bottom) / 2});
+
+    if (style.border)
+        box->border = box->insert(
+            newBorder({.style = *style.border, .x = 0, .y = 0, .width = size.width, .height = size.height}));
+
+    box->setPosition(options.centerOr(screen_.center()));
+    return box;
+}
+
+std::unique_ptr<Holder> RKStyle::newHolder(const HolderParams& options) const
+{
+    const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kHolder, "newHolder");
+    auto picture = makeOrExplain("ERROR : RKStyle : newHolder - Cant find holder background", [&] {
+        return newImage(style.image, {0, 0});
+    });
+    auto label = newText({.style = style.text,
+                          .label = options.label,
+                          .x = style.xOffset,
+                          .y = style.yOffset,
+                          .width = style.textWidth,
+                          .height = style.textHeight,
+                          .align = style.align,
+                          .anchorX = style.anchorX,
+                          .anchorY = style.anchorY,
+                          .referencePoint = style.referencePoint,
+                          .shadowStyle = style.shadowText,
+                          .shadowOffset = style.shadowOffset});
+
+    auto holder = std::make_unique<Holder>(std::move(picture), std::move(label));
+    holder->setPosition({options.x.value_or(screen_.screenRight), options.y.value_or(screen_.screenTop)});
+    return holder;
+}
+
+std::unique_ptr<Header> RKStyle::newHeader(const HeaderParams& options) const
+{
+    const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kHeader, "newHeader");
+    auto strip = makeOrExplain("ERROR : RKStyle : newHeader - Cant find header background image",
+                               [&]() -> std::unique_ptr<engine::DisplayObject> {
+                                   if (style.tiled)
+                                       return newTiledImage(style.tiled->covering(options.width, options.height));
+                                   return newImage(style.image);
+                               });
+    auto label = newText({.style = style.text,
+                          .label = options.label,
+                          .x = style.xOffset,
+                          .y = style.yOffset,
+                          .width = style.textWidth,
+                          .height = style.textHeight,
+                          .align = style.textAlign,
+                          .shadowStyle = style.shadowText,
+                          .shadowOffset = style.shadowOffset});
+
+    auto header = std::make_unique<Header>(std::move(strip), std::move(label));
+    header->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.screenTop)});
+    return header;
+}
+
+} // namespace rk
