@@ -2,13 +2,13 @@
 #pragma once
 
 #include "game/Application.hpp"
-#include "support/EngineTest.hpp"
+#include "support/AppTest.hpp"
 
 #include <optional>
 
 namespace test {
 
-class GameTest : public EngineTest {
+class GameTest : public AppTest {
 protected:
     GameTest() { config.content = game::contentConfig(); }
 
@@ -16,7 +16,7 @@ protected:
     game::Application& app()
     {
         if (!application_) {
-            application_.emplace(engine());
+            application_.emplace(appShell());
             engine().sendSystemEvent(engine::SystemEvent::start);
         }
         return *application_;

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "rkgamekit/RKLibrary.hpp"
-#include "support/EngineTest.hpp"
+#include "support/AppTest.hpp"
 
 #include <optional>
 
 namespace test {
 
-class LibraryTest : public EngineTest {
+class LibraryTest : public AppTest {
 protected:
     /// The library loads at its first use, so a test may change `libraryConfig` before.
     rk::RKLibrary& lib()
     {
         if (!library_)
-            library_.emplace(engine(), libraryConfig);
+            library_.emplace(appShell(), libraryConfig);
         return *library_;
     }
 

@@ -39,7 +39,7 @@ Directories prepareDirectories(std::string_view appName, const fs::path& documen
 
     std::error_code error;
     fs::create_directories(directories.documents, error);
-    if (error)
+    if (error && !documents.empty()) // A bad option is refused, but a read-only home must not keep anyone from playing.
         throw Error(fmt::format("cannot save in {}: {}", directories.documents.string(), error.message()));
     return directories;
 }
