@@ -2,13 +2,10 @@
 // the catalogue lives, and their locks and stars are always up to date, so screens may keep references to them.
 #pragma once
 
-#include "game/Configs/LevelConfig.hpp"
+#include "game/Configs/CatalogueEntries.hpp"
 #include "rkgamekit/services/progress/RKGameLevelsManager.hpp"
 #include "rkgamekit/services/progress/RKHighScoresManager.hpp"
 
-#include <array>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace rk {
@@ -17,28 +14,6 @@ class RKTagsManager;
 } // namespace rk
 
 namespace game {
-
-struct PackEntry : rk::LevelsManagerEntry {
-    /// The total of earned stars that opens a pack that starts locked.
-    std::optional<int> starsToUnlock;
-};
-
-struct LevelEntry : rk::LevelsManagerEntry {
-    /// The index of the level's pack.
-    int packIndex = 0;
-    LevelConfig config;
-    int totalStars = 3;
-    /// The scores that earn two and three stars.
-    std::array<int, 2> starsByScore{};
-    rk::HighScoresConfig highScoresManager;
-    /// The tutorial cards that come before the level; most have none.
-    std::vector<std::string> tutorialNames;
-
-    /// The most that a win has earned so far, from 0 to `totalStars`.
-    int stars() const;
-    /// What a win with that score earns: at least one.
-    int starsFor(int score) const;
-};
 
 /// What a win came to.
 struct WinResult {
@@ -62,11 +37,12 @@ public:
     const std::vector<PackEntry>& packs() const { return packsManager_.levels(); }
     const PackEntry& pack(int index) const;
     const PackEntry& packOf(const LevelEntry& level) const { return pack(level.packIndex); }
-    const std::vector<LevelEntry>& levels(const PackEntry& pack) const;
+    const std::vector<LevelEntry>& levels(const PackEntry& pack) const { return levelsManager(pack).levels(); }
     const LevelEntry& level(int packIndex, int index) const;
 
     PacksManager& packsManager() { return packsManager_; }
-    LevelsManager& levelsManager(const PackEntry& pack);
+    LevelsManager& levelsManager(const PackEntry& pack) { return levelsManagers_.at(pack.index - 1); }
+    const LevelsManager& levelsManager(const PackEntry& pack) const { return levelsManagers_.at(pack.index - 1); }
 
     // What the play screen plays. A stored index without an entry counts as 1.
     const PackEntry& currentPack() const;

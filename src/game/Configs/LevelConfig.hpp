@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace rk {
+class RKTagsManager;
 class TagTable;
-}
+} // namespace rk
 
 namespace game {
 
@@ -44,8 +45,11 @@ struct GameConstants {
     friend bool operator==(const GameConstants&, const GameConstants&) = default;
 };
 
-// Each gives nothing for a table that cannot be played.
+/// Nothing for a table that cannot be played.
 std::optional<LevelConfig> readLevelConfig(const rk::TagTable& table);
-std::optional<GameConstants> readGameConstants(const rk::TagTable& table);
+
+// Each falls back to the table that ships with the game when the remote one cannot be played.
+LevelConfig loadLevelConfig(rk::RKTagsManager& tags, const std::string& tag);
+GameConstants loadGameConstants(rk::RKTagsManager& tags);
 
 } // namespace game
