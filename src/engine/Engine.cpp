@@ -10,6 +10,12 @@ Engine::Engine(EngineConfig engineConfig)
 
 Engine::~Engine() = default;
 
+SocialNetwork& Engine::social()
+{
+    auto* network = nativeModules.find<SocialNetwork>(SocialNetwork::kModuleName);
+    return network ? *network : noSocialNetwork_;
+}
+
 template <class Signature, class Event>
 void Engine::emitToEach(const Signal<Signature>& signal, const Event& event)
 {

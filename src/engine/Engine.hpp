@@ -14,6 +14,7 @@
 #include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
 #include "engine/native/NativeModules.hpp"
+#include "engine/native/SocialNetwork.hpp"
 #include "engine/native/UrlOpener.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/scenes/Scenes.hpp"
@@ -69,6 +70,9 @@ public:
     /// Hands a web, mail or store address to the system, and tells whether that worked.
     bool openURL(std::string_view url) const { return urls.open(url); }
 
+    /// The app shell's social network, or else a stand-in at which nobody can log in.
+    SocialNetwork& social();
+
     // The host's side. It sets the clock first; no exception comes back.
 
     /// One frame, without drawing it: web answers, timers, transitions, frame listeners, and the freeing of what was
@@ -82,6 +86,8 @@ private:
     /// Calls every listener, whatever the others throw.
     template <class Signature, class Event>
     void emitToEach(const Signal<Signature>& signal, const Event& event);
+
+    NoSocialNetwork noSocialNetwork_{timers};
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
 #include "rkgamekit/display/style/StyleSheet.hpp"
+#include "rkgamekit/services/social/RKFBConfig.hpp"
 
 namespace rk {
 
@@ -23,6 +24,7 @@ struct LibraryConfig {
     RKRegisterConfig registration;
     RKTagsManagerConfig tags;
     StyleSheet configRKStyle;
+    RKFBConfig fb;
     BitmapFontsConfig configBitmapFonts;
 };
 

@@ -22,8 +22,12 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , version(engine.errors, engine.console, loader, settings, config.version)
     , nativeInfo(engine, platform)
 
-    , registration(engine, settings, nativeInfo, config.registration.of(config.configRK.store), {})
+    , registration(engine, settings, nativeInfo, config.registration.of(config.configRK.store),
+                   [this] { engine.social().publishInstall(config.fb.appId); })
     , tags(engine, config.configRK.store, tableToFile, analytics, config.tags)
+    , fb(engine, timer, settings, analytics, config.fb)
+    , fbService(fb, tableToFile, notifications, analytics)
+    , googlePlus(engine, config.configRK)
 // clang-format on
 {
     analytics.scheduleInstallCheck(settings);

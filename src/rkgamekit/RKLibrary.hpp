@@ -23,6 +23,8 @@
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
+#include "rkgamekit/services/social/RKFBService.hpp"
+#include "rkgamekit/services/social/RKGooglePlus.hpp"
 
 namespace rk {
 
@@ -64,6 +66,10 @@ public:
     // Registration, the shop and the rest.
     RKRegister registration;
     RKTagsManager tags;
+    RKFB fb;
+    /// Inactive until the app starts it.
+    RKFBService fbService;
+    RKGooglePlus googlePlus;
 };
 
 } // namespace rk

@@ -24,6 +24,13 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
         .propertyId = {{.android = settings.get("propertyIdAndroid"), .iOS = settings.get("propertyIdIOS")}},
         .flurry = {{.android = settings.get("eventLogKeyAndroid"), .iOS = settings.get("eventLogKeyIOS")}}};
     config.settings = {{"PlayCount", 0}};
+    config.fb = {
+        .appId = settings.get("socialAppId"),
+        .shareLevelWin = {{"name", "Gloop Groove"},
+                          {"caption", "Free Game for iPhone, iPad and Android"},
+                          {"link", settings.address("shareHost", "/redirect-gloopgroove")},
+                          {"description", "You scored %d points on Gloop Groove's Pack %d Level %d! Come groove too! "
+                                          "Available for FREE on the App Store and on Google Play."}}};
     config.version = {.version = 1};
     config.registration = {.android = settings.address("registerHost", "/gloopgrooveand-register"),
                            .iOS = settings.address("registerHost", "/gloopgroove-register"),

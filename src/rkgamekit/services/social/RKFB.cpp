@@ -1,0 +1,191 @@
+#include "rkgamekit/services/social/RKFB.hpp"
+
+#include "engine/net/Url.hpp"
+#include "rkgamekit/core/analytics/RKAnalytics.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace rk {
+namespace {
+
+using engine::HttpMethod;
+using engine::url::encode;
+using Handler = RKFBRequest::Handler;
+
+constexpr const char* kNetwork = "Facebook";
+const Permissions kFriendsPermissions{"public_profile", "user_friends"};
+const Permissions kPublishPermissions{"public_profile", "publish_actions"};
+
+std::string fieldsQuery(const std::vector<std::string>& fields)
+{
+    std::string query;
+    for (const std::string& field : fields)
+        query += (query.empty() ? "?fields=" : ",") + encode(field);
+    return query;
+}
+
+RKFBCallback givingText(RKFB::TextCallback callback)
+{
+    return [callback = std::move(callback)](const RKFBAnswer& answer) {
+        if (callback)
+            callback(answer.isError ? std::nullopt : engine::json::asString(answer.response));
+    };
+}
+
+RKFBRequest publishing(std::string path, RKFBCallback callback)
+{
+    return {.path = std::move(path),
+            .httpMethod = HttpMethod::post,
+            .permissions = kPublishPermissions,
+            .callback = std::move(callback)};
+}
+
+} // namespace
+
+void RKFB::postToWall(engine::SocialParams post, RKFBCallback callback)
+{
+    analytics_.sendSocialHit(kNetwork, "RK-Post to Wall");
+    showDialog(std::move(post), std::move(callback));
+}
+
+void RKFB::postPhotoToWall(engine::SocialParams post, RKFBCallback callback)
+{
+    postToWall(std::move(post), std::move(callback));
+}
+
+void RKFB::postPhotoToUserAlbum(engine::SocialParams photo, RKFBCallback callback)
+{
+    RKFBRequest request = publishing("me/photos", std::move(callback));
+    request.params = std::move(photo);
+    request.processResponse = Handler::json;
+    send(std::move(request));
+    analytics_.sendSocialHit(kNetwork, "RK-Post Photo to Album");
+}
+
+void RKFB::showDialog(engine::SocialParams post, RKFBCallback callback)
+{
+    showPostDialog("feed", std::move(post), std::move(callback));
+}
+
+void RKFB::showMessageDialog(engine::SocialParams message, RKFBCallback callback)
+{
+    analytics_.sendSocialHit(kNetwork, "RK-Send Message");
+    showPostDialog("send", std::move(message), std::move(callback));
+}
+
+void RKFB::getPlatformInfo()
+{
+    send({.path = "platform"});
+}
+
+void RKFB::getUserInfo(JsonCallback callback, const std::string& userId)
+{
+    const auto giveUser = [callback = std::move(callback)](const RKFBAnswer& answer) {
+        if (callback)
+            callback(answer.isError ? std::nullopt : std::make_optional<engine::Json>(answer.response));
+    };
+    send({.path = encode(userId),
+          .permissions = basicPermissions,
+          .processResponse = Handler::json,
+          .callback = giveUser});
+}
+
+void RKFB::getUserFriends(JsonCallback callback, GraphQuery query)
+{
+    sendWithToken({.path = encode(query.userId) + "/friends" + fieldsQuery(query.fields),
+                   .permissions = kFriendsPermissions,
+                   .processResponse = Handler::paged,
+                   .filters = std::move(query.filters),
+                   .callback = givingData(std::move(callback))});
+}
+
+void RKFB::getUserFriendsWithApp(JsonCallback callback, GraphQuery query)
+{
+    for (const char* field : {"name", "installed"})
+        if (std::ranges::find(query.fields, field) == query.fields.end())
+            query.fields.emplace_back(field);
+    query.filters = {{"installed", true}};
+    getUserFriends(std::move(callback), std::move(query));
+}
+
+void RKFB::setScore(double score, RKFBCallback callback, const std::string& userId)
+{
+    sendWithToken(
+        publishing(encode(userId) + "/scores?score=" + encode(fmt::format("{}", score)), std::move(callback)));
+}
+
+void RKFB::getScore(JsonCallback callback, const std::string& userId)
+{
+    send({.path = encode(userId) + "/scores",
+          .processResponse = Handler::paged,
+          .callback = givingData(std::move(callback))});
+}
+
+void RKFB::deleteScore(RKFBCallback callback, const std::string& userId)
+{
+    sendWithToken(publishing(encode(userId) + "/scores?method=delete", std::move(callback)));
+}
+
+void RKFB::showRequestDialog(engine::SocialParams request, TextCallback callback)
+{
+    send({.type = RKFBRequest::Type::dialog,
+          .path = "apprequests",
+          .params = std::move(request),
+          .callback = givingText(std::move(callback))});
+}
+
+void RKFB::getReceivedRequests(JsonCallback callback, const GraphQuery& query)
+{
+    send({.path = encode(query.userId) + "/apprequests" + fieldsQuery(query.fields),
+          .processResponse = Handler::paged,
+          .filters = query.filters,
+          .callback = givingData(std::move(callback))});
+}
+
+void RKFB::deleteRequest(const engine::Json& request, TextCallback callback)
+{
+    if (const auto id = engine::json::stringAt(request, "id"))
+        sendWithToken(publishing(encode(*id) + "?method=delete", givingText(std::move(callback))));
+    else if (callback)
+        callback(std::nullopt);
+}
+
+void RKFB::forgetPlayer()
+{
+    RKFBSession::forgetPlayer();
+    pictureRecords_.clear();
+}
+
+void RKFB::showPostDialog(const char* action, engine::SocialParams params, RKFBCallback callback)
+{
+    send({.type = RKFBRequest::Type::dialog,
+          .path = action,
+          .params = std::move(params),
+          .permissions = kPublishPermissions,
+          .processResponse = Handler::post,
+          .callback = std::move(callback)});
+}
+
+void RKFB::sendWithToken(RKFBRequest request)
+{
+    const auto trySending = [this](RKFBRequest ready) {
+        if (!areGranted(ready.permissions) || accessToken().empty())
+            return false;
+        const char joint = ready.path.find('?') == std::string::npos ? '?' : '&';
+        ready.path += fmt::format("{}access_token={}&", joint, encode(accessToken()));
+        send(std::move(ready));
+        return true;
+    };
+
+    if (trySending(request))
+        return;
+    const auto afterLogin = [trySending, request](const RKFBAnswer& answer) {
+        if ((answer.isError || !trySending(request)) && request.callback)
+            request.callback({.isError = true});
+    };
+    login(afterLogin, request.permissions);
+}
+
+} // namespace rk
