@@ -11,12 +11,14 @@
 
 namespace test {
 
-class PictureTest : public EngineTest {
+template <class Fixture>
+class WithPictures : public Fixture {
 protected:
-    PictureTest()
+    WithPictures()
     {
-        std::filesystem::create_directory_symlink(config.directories.resources / "fonts", resources.path() / "fonts");
-        config.directories.resources = resources.path();
+        engine::Directories& directories = this->config.directories;
+        std::filesystem::create_directory_symlink(directories.resources / "fonts", resources.path() / "fonts");
+        directories.resources = resources.path();
     }
 
     /// A letter for each square of `zoom` pixels: red, green, blue, white, black, half white, or '.' for nothing.
@@ -34,10 +36,12 @@ protected:
 
     std::shared_ptr<const engine::ImageSheet> sheetOf(const std::string& name, engine::SheetDescription description)
     {
-        return std::make_shared<engine::ImageSheet>(engine().textures.load(name), std::move(description));
+        return std::make_shared<engine::ImageSheet>(this->engine().textures.load(name), std::move(description));
     }
 
     engine::TemporaryDirectory resources;
 };
+
+using PictureTest = WithPictures<EngineTest>;
 
 } // namespace test
