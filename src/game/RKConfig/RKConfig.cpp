@@ -1,5 +1,7 @@
 #include "game/RKConfig/RKConfig.hpp"
 
+#include "game/RKConfig/RKStyleConfig.hpp"
+
 namespace game {
 
 engine::ContentConfig contentConfig()
@@ -18,6 +20,7 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
                        .appstoreID = settings.get("appstoreID"),
                        .androidBundle = settings.get("androidBundle")};
     config.requireConfig = {{"widget", "rkgamekit.widgets.widget"}};
+    config.configRKStyle = configRKStyle();
 
     config.analytics = {
         .url = settings.address("analyticsHost", "/json/gloopgroove.json"),

@@ -6,6 +6,23 @@
 #include <algorithm>
 
 namespace rk {
+namespace {
+
+/// The label of a holder or a header.
+TextParams labelOf(const auto& style, const std::string& text, engine::TextAlign align)
+{
+    return {.style = style.text,
+            .label = text,
+            .x = style.xOffset,
+            .y = style.yOffset,
+            .width = style.textWidth,
+            .height = style.textHeight,
+            .align = align,
+            .shadowStyle = style.shadowText,
+            .shadowOffset = style.shadowOffset};
+}
+
+} // namespace
 
 std::unique_ptr<Box> RKStyle::newBox(const BoxParams& options) const
 {
@@ -33,20 +50,12 @@ std::unique_ptr<Holder> RKStyle::newHolder(const HolderParams& options) const
     auto picture = makeOrExplain("ERROR : RKStyle : newHolder - Cant find holder background", [&] {
         return newImage(style.image, {0, 0});
     });
-    auto label = newText({.style = style.text,
-                          .label = options.label,
-                          .x = style.xOffset,
-                          .y = style.yOffset,
-                          .width = style.textWidth,
-                          .height = style.textHeight,
-                          .align = style.align,
-                          .anchorX = style.anchorX,
-                          .anchorY = style.anchorY,
-                          .referencePoint = style.referencePoint,
-                          .shadowStyle = style.shadowText,
-                          .shadowOffset = style.shadowOffset});
+    TextParams label = labelOf(style, options.label, style.align);
+    label.anchorX = style.anchorX;
+    label.anchorY = style.anchorY;
+    label.referencePoint = style.referencePoint;
 
-    auto holder = std::make_unique<Holder>(std::move(picture), std::move(label));
+    auto holder = std::make_unique<Holder>(std::move(picture), newText(label));
     holder->setPosition({options.x.value_or(screen_.screenRight), options.y.value_or(screen_.screenTop)});
     return holder;
 }
@@ -60,17 +69,9 @@ std::unique_ptr<Header> RKStyle::newHeader(const HeaderParams& options) const
                                        return newTiledImage(style.tiled->covering(options.width, options.height));
                                    return newImage(style.image);
                                });
-    auto label = newText({.style = style.text,
-                          .label = options.label,
-                          .x = style.xOffset,
-                          .y = style.yOffset,
-                          .width = style.textWidth,
-                          .height = style.textHeight,
-                          .align = style.textAlign,
-                          .shadowStyle = style.shadowText,
-                          .shadowOffset = style.shadowOffset});
+    const TextParams label = labelOf(style, options.label, style.textAlign);
 
-    auto header = std::make_unique<Header>(std::move(strip), std::move(label));
+    auto header = std::make_unique<Header>(std::move(strip), newText(label));
     header->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.screenTop)});
     return header;
 }
