@@ -1,7 +1,7 @@
 """Buttons and their icons. An icon is drawn within about 26 units around (0, 0)."""
 
-from kit import (INK, WHITE, at, blurred, centred, clipped, dot, fade, glint, group, line, mix, oval, path, pill,
-                 polar, rim, rounded)
+from kit import (INK, WHITE, at, blurred, centred, clipped, dot, fade, glint, group, line, mix, oval, path, pill, polar,
+                 rim, rounded)
 
 
 def _icon(solid="", strokes="", width=0):
@@ -28,9 +28,15 @@ GEAR = _icon(rounded([polar(radius, 45 * i + turn) for i in range(8)
                       for radius, turn in ((9, -15), (12.6, -10), (12.6, 10), (9, 15))], 1)) + dot(0, 0, 4.2, INK)
 
 
+def darkened(material):
+    """A material as it looks when pressed. It sinks into its own shade, since indigo would turn yellow to mud."""
+    light, body, shade = material
+    return mix(light, shade, 0.45), mix(body, shade, 0.55), mix(shade, INK, 0.25)
+
+
 def key(width, height, radius, material, content="", pressed=False):
     """A button that fills width x height: a glossy cap on a thick side, into which it sinks when pressed."""
-    light, body, shade = (mix(colour, INK, 0.2) for colour in material) if pressed else material
+    light, body, shade = darkened(material) if pressed else material
     depth = min(4, height * 0.07)
     sink = depth * 0.7 if pressed else 0
     w, h = width - 5, height - 5 - depth

@@ -1,9 +1,9 @@
 """The card's box, and the stars, plates and badges that stand on cards and menus."""
 
 import gloops
-from kit import (CARD, CORAL, FOAM, GLOOP_COLOURS, GOLD, INK, PEARL, ROSE, WHITE, Picture, at, blurred, bubble, candy,
-                 centred, dot, fade, glint, glow, inked, line, mix, note, oval, path, pill, polar, polygon, radial, rect,
-                 rim, rounded, star, twinkle, SLATE)
+from kit import (CARD, CORAL, FOAM, GLOOP_COLOURS, GOLD, INK, PEARL, ROSE, SLATE, WHITE, Picture, at, bubble, candy,
+                 centred, dot, fade, glint, glow, inked, line, mix, note, oval, path, pill, polar, polygon, radial, rim,
+                 rounded, star)
 from lettering import label
 
 BORDER = 42
@@ -91,7 +91,7 @@ def failure():
     """A tearful gloop beside the clock that ran out."""
     tear = inked("M0 -6Q6 2 3.4 4.6Q0 7.4 -3.4 4.6Q-6 2 0 -6Z", fade(WHITE, "#7fdcff"), 1.3)
     return centred(152, 130, glow(0, 0, 65, WHITE, 0.7), path(oval(0, 54, 62, 7), "#1f9df0", opacity=0.5),
-                   at(43, 24, alarm_clock(), turn=12, scale=0.95),
+                   at(40, 24, alarm_clock(), turn=12, scale=0.95),
                    at(-22, -14, gloops.figure("pen", GLOOP_COLOURS["purple"], "sad"), scale=1.65, turn=-7),
                    at(-41, 8, tear), at(-1, 4, tear, scale=0.8), at(42, -38, note(SLATE), turn=28),
                    bubble(-64, -44, 5), bubble(-55, -56, 3), bubble(62, -22, 3))

@@ -29,9 +29,10 @@ def _in_lens(shape, *parts):
 
 
 def shape_icon(shape):
-    """Colourless and faceless: only the outline counts."""
+    """Colourless and faceless, and small enough to leave the swatch's colour in plain sight."""
     outline = gloops.silhouette(shape)
-    return _in_lens(shape, path(outline, fade(WHITE, "#dfe8ff")), rim(outline, -2, -4, INK, 0.14), line(outline, INK, 3.4))
+    head = path(outline, fade(WHITE, "#dfe8ff")) + rim(outline, -2, -4, INK, 0.14) + line(outline, INK, 3.6)
+    return at(0, 0, _in_lens(shape, head), scale=0.92 if shape == "tri" else 0.8)
 
 
 def gloop_icon(shape, colour=WHITE):

@@ -18,7 +18,7 @@ VIOLET = ("#cfa6ff", "#8a55f0", "#5a31bd")
 MINT = ("#b4ff7a", "#2fcb55", "#14924f")
 ROSE = ("#ffb0e2", "#ff4fae", "#c92688")
 CORAL = ("#ffa48a", "#ff4747", "#c41f43")
-PEARL = ("#ffffff", "#bdefff", "#62aeee")
+PEARL = ("#f4feff", "#8fe2ff", "#3f9bea")
 SLATE = ("#9db4e3", "#6f86c6", "#4a5aa3")
 
 GLOOP_COLOURS = {

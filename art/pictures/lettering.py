@@ -4,11 +4,18 @@ import functools
 
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
+from fontTools.svgLib.path import parse_path
 from fontTools.ttLib import TTFont
 
 from kit import INK, WHITE, at, clipped, fade, line, oval, path
 
 FONT_FILE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
+
+# The typeface's own G closes up into a B under a thick outline; this one is wider and more open. In thousandths of an em.
+OPEN_G_WIDTH = 640
+OPEN_G = ("M330 -365C430 -365 500 -335 545 -290C600 -230 515 -150 455 -200C420 -228 385 -235 335 -235C230 -235 175 -150 175 0"
+          "C175 150 230 235 335 235C410 235 455 200 465 130H385C305 130 305 5 385 5H540Q605 5 605 75"
+          "C605 260 500 365 330 365C135 365 30 225 30 0C30 -225 135 -365 330 -365Z")
 
 
 @functools.cache
@@ -16,14 +23,18 @@ def _font():
     return TTFont(FONT_FILE)
 
 
-def _letters(text, size, spacing):
+def _letters(text, size, spacing, open_g=False):
     """Each letter's outline around its own middle, with its x in a line centred on 0."""
     glyphs, names, unit = _font().getGlyphSet(), _font().getBestCmap(), size / _font()["head"].unitsPerEm
     letters, x = [], 0
     for character in text:
         glyph, pen = glyphs[names[ord(character)]], SVGPathPen(glyphs)
-        half = glyph.width * unit / 2
-        glyph.draw(TransformPen(pen, (unit, 0, 0, -unit, -half, size * 0.36)))
+        if open_g and character == "G":
+            half = OPEN_G_WIDTH * size / 2000
+            parse_path(OPEN_G, TransformPen(pen, (size / 1000, 0, 0, size / 1000, -half, 0)))
+        else:
+            half = glyph.width * unit / 2
+            glyph.draw(TransformPen(pen, (unit, 0, 0, -unit, -half, size * 0.36)))
         letters.append((x + half, pen.getCommands()))
         x += 2 * half + spacing
     return [(middle - (x - spacing) / 2, outline) for middle, outline in letters if outline]
@@ -38,10 +49,10 @@ def label(text, size, colour=INK, edge=None):
 
 def headline(text, size, materials, halo=True, bounce=1):
     """Fat, bouncing, glossy letters centred on (0, 0), which take the materials in turn."""
-    fat, depth = size * 0.075, size * 0.055
+    fat, depth = size * 0.05, size * 0.05
     edge = fat + size * 0.13
     halos, edges, faces = "", "", ""
-    for i, (x, outline) in enumerate(_letters(text, size, size * 0.085)):
+    for i, (x, outline) in enumerate(_letters(text, size, size * 0.075, open_g=True)):
         light, body, shade = materials[i % len(materials)]
         y, turn = (0.025, -0.03)[i % 2] * size * bounce - depth / 2, (-4, 3, -2, 4)[i % 4] * bounce
         paint = fade(light, body)

@@ -4,8 +4,8 @@ import buttons
 import cards
 import goals
 from buttons import key, pair, round_pair
-from kit import (BLUE, CORAL, GOLD, INK, MINT, PEARL, ROSE, SLATE, VIOLET, WARM, WHITE, at, candy, centred, fade, inked, mix, note,
-                 oval, path, pill, rim, rounded)
+from kit import (BLUE, CORAL, GOLD, INK, MINT, PEARL, ROSE, VIOLET, WARM, WHITE, at, candy, centred, fade, inked, oval,
+                 path, pill, rim, rounded)
 from lettering import label
 
 
@@ -39,14 +39,14 @@ def level_selection():
     arrow = rounded([(-9, -16), (13, 0), (-9, 16)], 6)
     for side in ("left", "right"):
         for state, sink in (("notpressed", 0), ("pressed", 1)):
-            material = tuple(mix(colour, INK, 0.2 * sink) for colour in WARM)
+            material = buttons.darkened(WARM) if sink else WARM
             frames[f"bt_arrow{side}_{state}"] = centred(24, 32, at(0, sink, candy(arrow, material, 2, 1.5), flip=side == "left"))
     return frames
 
 
 def pre_game():
     return {**general(), **round_pair("playmedium", 71, WARM, buttons.PLAY), **goals.panel_frames(),
-            "holder_bg_highscore": centred(178, 33, cards.plate(178, 29)), **cards.star_pair("big", 28, 27, 13.8)}
+            "holder_bg_highscore": centred(178, 33, cards.plate(178, 29)), **cards.star_pair("big", 28, 27, 13.2)}
 
 
 def product_cell():
@@ -54,8 +54,7 @@ def product_cell():
         return centred(56, 56, candy(pill(52, 52, 14), material), at(0, -5, emblem))
 
     return {
-        **{name.replace("bt_buy", "bt_buywcoinssmall"): picture
-           for name, picture in pair("buy", 60, 25, MINT, at(18, 0, cards.coin(6))).items()},
+        **pair("buywcoinssmall", 60, 25, MINT, at(18, 0, cards.coin(6))),
         "bt_buffselect_on": centred(60, 25, key(60, 25, 99, WARM, at(0, 0, buttons.TICK, scale=0.55))),
         "bt_buffselect_off": centred(60, 25, key(60, 25, 99, WARM, at(0, 0, buttons.TICK, scale=0.55), True)),
         "locker": centred(28, 34, cards.padlock()),

@@ -1,9 +1,10 @@
 """The play screen's pictures: the clock's holder, the popups, the hint and the sparkle."""
 
+import buttons
 import cards
 import goals
-from kit import (CORAL, GOLD, MINT, ROSE, VIOLET, WARM, WHITE, at, bubble, centred, dot, glow, group, line, note, oval, polar,
-                 radial, twinkle)
+from kit import (CORAL, GOLD, MINT, ROSE, VIOLET, WARM, WHITE, at, bubble, centred, dot, glow, group, line, note, oval,
+                 polar, radial, twinkle)
 from lettering import headline
 from title import LAGOON
 
@@ -12,6 +13,10 @@ SPARKLE_FRAMES = 6
 
 def clock_holder():
     return centred(57, 32, at(-2, 0.5, cards.plate(51, 27, 10)))
+
+
+def hud_sheet():
+    return {"holder_bg_timer": clock_holder(), **buttons.pair("pause", 32, 32, VIOLET, at(0, 0, buttons.PAUSE, scale=0.52))}
 
 
 def _sparkle(t):
@@ -32,7 +37,7 @@ def sparkle_sheet():
 
 
 def sheet():
-    halo = dot(0, 0, 35, radial((0.55, WHITE, 1), (0.76, "#fff9b0", 0.85), (1, "#fff27a", 0)))
+    halo = dot(0, 0, 35, radial((0.66, WHITE, 1), (0.86, "#fffbc0", 0.92), (1, "#fff9b0", 0)))
     lenses = {"holder_bg_goal_black": goals.dark_lens(), "holder_bg_search": goals.magnifier(), "rhythm_on": goals.beat(),
               "search_color_all": goals.rainbow()}
     return goals.icons() | {name: centred(goals.FRAME, goals.FRAME, body) for name, body in lenses.items()} | {
@@ -41,7 +46,7 @@ def sheet():
         "popup_gameover": centred(257, 48, headline("TIME'S UP!", 41, (CORAL,), bounce=0.7)),
         "popup_gamewon": centred(299, 48, headline("WELL DONE!", 41, (WARM,), bounce=0.7),
                                  at(-136, 0, cards.lit_star(13), turn=-14), at(136, 0, cards.lit_star(13), turn=14)),
-        "popup_groove": centred(206, 84, at(0, 0, headline("Groove!", 51, (WARM, ROSE, MINT, LAGOON, VIOLET, CORAL), bounce=1.4), turn=-5),
+        "popup_groove": centred(206, 84, at(0, 0, headline("Groove!", 48, (WARM, ROSE, MINT, LAGOON, VIOLET, CORAL), bounce=1.4), turn=-5),
                                 twinkle(-40, -32, 7), twinkle(58, 31, 6)),
         "popup_ready": centred(170, 48, headline("READY?", 41, (LAGOON,), bounce=0.7)),
         "spinlight_blue": centred(122, 122, cards.sunburst(61, "#6fe3ff", 12)),

@@ -4,7 +4,6 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-import buttons
 import cards
 import gloops
 import menus
@@ -13,7 +12,6 @@ import seas
 import surface
 import title
 import tutorial
-from kit import VIOLET
 from sheets import RESOLUTIONS, write_image, write_json, write_sheet
 from skeletons import skeleton
 
@@ -38,7 +36,6 @@ def _skeleton(shape):
 
 def catalogue():
     """What writes each resource, by its path without suffix."""
-    hud = buttons.pair("pause", 32, 32, VIOLET, buttons.at(0, 0, buttons.PAUSE, scale=0.52)) | {"holder_bg_timer": play.clock_holder()}
     return {
         "ContentTutorial/ContentTutorial": _sheet(tutorial.sheet()),
         "Background/Background": _trimmed_sheet(surface.sheet()),
@@ -53,7 +50,7 @@ def catalogue():
         "ContentPause/ContentPause": _trimmed_sheet(menus.pause()),
         "ContentGameOverLevelWin/ContentGameOverLevelWin": _sheet(menus.level_won()),
         "ContentGameOverLevelLose/ContentGameOverLevelLose": _sheet(menus.level_lost()),
-        "ContentHud/ContentHud": _trimmed_sheet(hud),
+        "ContentHud/ContentHud": _trimmed_sheet(play.hud_sheet()),
         "ScreenGame/ScreenGame": _trimmed_sheet(play.sheet(), but=["popup_ready"]),
         "ScreenGame/Gloop": _sheet(play.sparkle_sheet()),
         **{f"ScreenGame/Gloop{shape}": _sheet(gloops.sheet(shape)) for shape in gloops.SPECIES},

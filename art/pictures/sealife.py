@@ -3,21 +3,22 @@
 from kit import WHITE, at, bezier, dot, fade, glow, limb, line, mix, oval, path, polar, polygon, rounded, star
 
 DEEP = "#070c38"
+SHADOW = "#2a1060"
 
 
 def _lit(colour):
-    return fade(mix(colour, WHITE, 0.12), mix(colour, DEEP, 0.4))
+    return fade(mix(colour, WHITE, 0.12), mix(colour, SHADOW, 0.45))
 
 
 def coral(colour, chance):
     def branch(x, y, bearing, length, width):
         dx, dy = polar(length, bearing)
         twig = f"M{x} {y}q{dx * 0.8} {dy * 0.3} {dx} {dy}"
-        stems, lights = line(twig, mix(colour, DEEP, width / 26), width), ""
+        stems = line(twig, mix(colour, SHADOW, width / 26), width)
         if width < 4.4:
             return stems + dot(x + dx - 0.4, y + dy, width * 0.3, mix(colour, WHITE, 0.4))
-        return stems + lights + "".join(branch(x + dx, y + dy, bearing * 0.55 + side * chance.uniform(24, 42),
-                                               length * chance.uniform(0.7, 0.98), width * 0.76) for side in (-1, 1))
+        return stems + "".join(branch(x + dx, y + dy, bearing * 0.55 + side * chance.uniform(24, 42),
+                                      length * chance.uniform(0.7, 0.98), width * 0.76) for side in (-1, 1))
 
     return branch(0, 4, 0, 21, 8.4)
 

@@ -8,8 +8,8 @@ import math
 import random
 
 import sealife as life
-from kit import (WATER_TINTS, WHITE, Picture, at, blurred, bubble, dot, fade, glow, group, line, mix, oval, path, polygon,
-                 rect, rounded)
+from kit import (WATER_TINTS, WHITE, Picture, at, blurred, bubble, dot, fade, glow, group, line, mix, oval, path,
+                 polygon, rect, rounded)
 from sealife import DEEP
 from surface import DEEPEST_SHADE
 
@@ -46,7 +46,7 @@ class Sea:
             while y < 470:
                 w, h = reach * (0.55 + 0.45 * y / 470) + self.chance.uniform(-13, 13), self.chance.uniform(56, 84)
                 ledge = rounded([(-20, y - 10), (w - 16, y), (w, y + h * 0.3), (w - 8, y + h), (-20, y + h + 30)], cut)
-                self.add(at(x, 0, at(1, -1.6, path(ledge, mix(colour, self.tint, 0.5))),
+                self.add(at(x, 0, at(1, -1.6, path(ledge, mix(colour, self.tint, 0.26))),
                             path(ledge, fade(colour, mix(colour, DEEP, 0.3))), flip=flip))
                 y += h * 0.66
 
@@ -56,7 +56,7 @@ class Sea:
                     line("M-22 -11Q-16 -19 -5 -21", WHITE, 2, opacity=0.13), dot(12, -6, 3, DEEP, opacity=0.2),
                     dot(20, 1, 2, DEEP, opacity=0.2), scale=size))
 
-    def plant(self, *rows, dim=0.3):
+    def plant(self, *rows, dim=0.16):
         """Rows are (kind, colour, x, y, size); `dim` is how far the water swallows the colour."""
         for kind, colour, x, y, size in rows:
             self.add(at(x, y, kind(mix(colour, self.haze, dim), self.chance), scale=size, flip=self.chance.random() < 0.5))
@@ -80,16 +80,16 @@ class Sea:
 
 def reef():
     sea = Sea(1, "#0a3a8c")
-    sea.cliffs(230, 78, "#0d4396", 22)
+    sea.cliffs(230, 80, "#0a3180", 22)
     sea.thicket(425, (life.coral, life.grass, life.coral))
     sea.floor(424, 8, "#0f4fa3")
-    sea.plant((life.fan, "#b05ce0", 58, 352, 1.1), (life.coral, "#ff7aa8", 336, 340, 1.1), (life.grass, "#2fd0a0", 40, 290, 0.8),
-              (life.sponges, "#ffb04d", 132, 440, 0.7), (life.fan, "#ff7aa8", 252, 440, 0.8), dim=0.58)
+    sea.plant((life.fan, "#c05cf0", 48, 382, 1.2), (life.coral, "#f06fe0", 336, 376, 1.1), (life.grass, "#2fd0c0", 76, 400, 0.9),
+              (life.sponges, "#3fd8ff", 136, 440, 0.7), (life.fan, "#f06fe0", 246, 440, 0.8), dim=0.5)
     sea.rock(46, 420, 1.7, "#1c4aa0")
     sea.rock(342, 416, 1.8, "#1c4aa0")
     sea.floor(458, 6, "#2f6db4")
     sea.plant((life.grass, "#2fd0a0", 106, 462, 0.9), (life.coral, "#ff6f91", 62, 452, 1.35), (life.sponges, "#a970ff", 322, 456, 1.2),
-              (life.anemone, "#ffa24d", 276, 468, 0.9), (life.starfish, "#ffb04d", 176, 470, 0.7))
+              (life.anemone, "#ff9a3c", 276, 468, 0.9), (life.starfish, "#ffb04d", 176, 470, 0.7))
     sea.floor(522, 8, "#16357f")
     sea.plant((life.anemone, "#ff6f91", 110, 540, 1.1), (life.coral, "#ffa24d", 290, 556, 1.1), (life.grass, "#2fd0a0", 24, 540, 1.4))
     return sea.finish()
@@ -122,7 +122,7 @@ def trench():
     sea.add(glow(196, 466, 90, "#2fc8ff", 0.4))
     sea.floor(464, 6, "#0a2068")
     sea.plant((life.sponges, "#3f8fff", 78, 460, 1.2), (life.anemone, "#3fe0ff", 122, 472, 0.75), (life.coral, "#6f7bff", 312, 460, 1.15),
-              (life.anemone, "#ff6fd0", 268, 474, 0.65), (life.anemone, "#3fe0ff", 342, 300, 0.5), (life.sponges, "#8a6fff", 42, 330, 0.6))
+              (life.anemone, "#ff6fd0", 268, 474, 0.65))
     sea.floor(526, 10, "#061246")
     sea.plant((life.sponges, "#3fe0ff", 290, 556, 0.9), (life.coral, "#3f8fff", 90, 560, 0.9))
     return sea.finish("#7fe8ff")
@@ -147,7 +147,7 @@ def lagoon():
 
 def wreck():
     sea = Sea(5, "#1a2470")
-    sea.cliffs(260, 66, "#202f84", 16)
+    sea.cliffs(260, 66, "#171f68", 16)
     sea.thicket(424, (life.grass, life.coral), 0.7)
     sea.floor(424, 9, "#283c94")
     sea.add(at(222, 446, life.ship("#2a3182"), turn=-10, scale=1.02))

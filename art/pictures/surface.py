@@ -17,7 +17,7 @@ def cloud(width, height, puffs):
     """Puffs are (x, radius), as shares of the width and of the height."""
     floor = height - 1.5
     outline = "".join(oval(x * width, floor - r * height * 0.62, r * height * 1.3, r * height) for x, r in puffs)
-    base = f"M6 {floor}a4 4 0 0 1 0 -8H{width - 6}a4 4 0 0 1 0 8Z"
+    base = f"M3 {floor}q2 -6 14 -6H{width - 17}q12 0 14 6Z"
     shade = "".join(path(oval(x * width + 3, floor + 2, r * height * 1.3, r * height * 0.6), "#c4e6ff") for x, r in puffs)
     body = clipped(f"M0 0H{width}V{floor}H0Z", path(outline, WHITE), path(base, WHITE), clipped(outline, blurred(1.5, shade)))
     return Picture(width, height, body)
@@ -35,8 +35,8 @@ def _water(height, top, bottom, swells):
         crest = f"M{(phase - 2) * step} {y}" + (
             f"c{step * 0.16} 0 {step * 0.2} {rise} {step / 2} {rise}s{step * 0.34} {-rise} {step / 2} {-rise}" * (crests + 3))
         end = height if last else swells[i + 1][0] + swells[i + 1][2] + 1
-        body += path(f"{crest}V{end}H{-2 * step}Z", fade((0, _grey(0.02)), (0.9, _grey(bottom if last else 0.2))))
-        body += at(0, -1, line(crest, "#000000", 1.4, opacity=0.07)) + line(crest, WHITE, 0.8 + rise * 0.2)
+        body += path(f"{crest}V{end}H{-2 * step}Z", fade((0, _grey(0.07)), (0.9, _grey(bottom if last else 0.27))))
+        body += at(0, -0.8, line(crest, "#000000", 1.2, opacity=0.1)) + at(0, rise * 0.14, line(crest, WHITE, 0.8 + rise * 0.3))
         body += "".join(line(f"M{(phase + k + 0.3) * step} {y + rise + 3 + rise * 0.3}q{step * 0.12} 1.4 {step * 0.24} 0.4", WHITE,
                              0.5 + rise * 0.12, opacity=0.8) for k in range(-2, crests + 1, 2))
     return Picture(TILE, height, body)
@@ -44,15 +44,15 @@ def _water(height, top, bottom, swells):
 
 def water_sheets():
     return {
-        "Wave3": {"bgmenus_watertile_top": _water(64, 0.04, 0.17, ((4, 8, 1.4, 0), (13, 8, 2, 0.5), (25, 4, 3.4, 0.2), (42, 4, 4.4, 0.7)))},
-        "Wave2": {"bgmenus_watertile_middle": _water(64, 0.17, 0.19, ((2, 4, 5, 0.1), (30, 2, 7, 0.4)))},
-        "Wave1": {"bgmenus_watertile_bottom": _water(128, 0.19, DEEPEST_SHADE, ((2, 2, 9, 0), (52, 2, 11, 0.5)))},
+        "Wave3": {"bgmenus_watertile_top": _water(64, 0.04, 0.24, ((4, 8, 1.4, 0), (13, 8, 2, 0.5), (25, 4, 3.4, 0.2), (42, 4, 4.4, 0.7)))},
+        "Wave2": {"bgmenus_watertile_middle": _water(64, 0.24, 0.25, ((3, 4, 5, 0.1), (30, 2, 7, 0.4)))},
+        "Wave1": {"bgmenus_watertile_bottom": _water(128, 0.25, DEEPEST_SHADE, ((3, 2, 9, 0), (52, 2, 11, 0.5)))},
     }
 
 
 def _rays():
     beams = ((50, 14, 120), (92, 26, 160), (146, 10, 130), (186, 30, 165), (246, 14, 140), (284, 24, 155), (336, 10, 115))
-    light = fade((0, "#d8fbff", 0), (0.1, "#d8fbff", 0.26), (1, "#d8fbff", 0))
+    light = fade((0, "#d8fbff", 0), (0.14, "#d8fbff", 0.2), (1, "#d8fbff", 0))
     return Picture(400, 170, blurred(2, *(path(polygon([(x, 0), (x + w, 0), (x + w * 1.8 + (x - 130) * 0.14, h), (x + (x - 130) * 0.14, h)]), light)
                                           for x, w, h in beams)))
 

@@ -3,8 +3,8 @@
 import buttons
 import gloops
 import seas
-from kit import (BLUE, CORAL, FOAM, GLOOP_COLOURS, GOLD, INK, MINT, ROSE, VIOLET, WARM, WHITE, Picture, at, bubble, candy,
-                 centred, clipped, dot, bezier, fade, glow, inked, limb, line, mix, note, oval, path, pill, polar, rim, twinkle)
+from kit import (CORAL, FOAM, GLOOP_COLOURS, GOLD, INK, MINT, ROSE, VIOLET, WARM, WHITE, Picture, at, bezier, candy,
+                 centred, clipped, dot, fade, limb, line, mix, note, path, pill, polar, rim, twinkle)
 from cards import sunburst
 from lettering import headline, label
 
@@ -13,10 +13,10 @@ LAGOON = ("#b8fff6", "#22d8e8", "#1592c9")
 
 
 def logo():
-    return (at(-8, -21, headline("GLOOP", 44, (MINT, LAGOON, ROSE, VIOLET, CORAL)))
-            + at(0, 19, headline("GROOVE", 48, (WARM,)))
+    return (at(-6, -22, headline("GLOOP", 44, (MINT, LAGOON, ROSE, VIOLET, CORAL)))
+            + at(0, 20, headline("GROOVE", 48, (WARM,)))
             + at(92, -24, note(ROSE, double=True), turn=12, scale=1.05) + at(-103, -22, note(WARM), turn=-14)
-            + twinkle(-66, -32, 6) + twinkle(78, 5, 6))
+            + twinkle(-84, -38, 4) + twinkle(109, 2, 5))
 
 
 def mascot_head(colour=MASCOT):
@@ -25,7 +25,7 @@ def mascot_head(colour=MASCOT):
 
 def play_button(pressed):
     """The mascot, holding the button in its tentacles."""
-    colour = mix(MASCOT, INK, 0.18) if pressed else MASCOT
+    colour = mix(MASCOT, INK, 0.14) if pressed else MASCOT
     material = (mix(colour, WHITE, 0.2), colour, mix(colour, INK, 0.35))
 
     def both(spine, root, tip):
@@ -41,9 +41,10 @@ def play_button(pressed):
 
 
 def balloon():
-    outline = "M0 -38C36 -38 57 -26 57 -7C57 8 46 17 32 21Q34 33 44 41Q22 39 12 24C-30 28 -57 16 -57 -7C-57 -26 -36 -38 0 -38Z"
-    return centred(124, 90, path(outline, WHITE), rim(outline, -2, -5, "#a9e6ff", 0.8), line(outline, INK, 2.4),
-                   at(0, -9, headline("Play!", 35, (WARM,), halo=False)))
+    """Keeps to the lower left of its frame, so that it fits between the logo and the mascot on a short screen."""
+    outline = "M0 -38C36 -38 57 -26 57 -7C57 6 50 13 40 18Q44 29 58 35Q32 37 19 23C-30 30 -57 16 -57 -7C-57 -26 -36 -38 0 -38Z"
+    return centred(124, 90, at(-13, 14, path(outline, WHITE), rim(outline, -2, -5, "#a9e6ff", 0.8), line(outline, INK, 2.8),
+                               at(0, -9, headline("Play!", 37, (WARM,), halo=False)), scale=0.78))
 
 
 def circling_notes():
@@ -55,23 +56,24 @@ def circling_notes():
 
 def _more_games():
     """A tab that slides in from the screen's left edge."""
-    words = at(-2, -9, label("MORE", 16, WHITE, INK)) + at(-2, 8, label("GAMES", 16, WHITE, INK))
-    content = at(6, 0, words) + at(44, 0, gloops.figure("tri", GLOOP_COLOURS["yellow"]), scale=0.4, turn=12, flip=True)
+    words = at(-4, -8, label("MORE", 15, WHITE, INK)) + at(-4, 8, label("GAMES", 15, WHITE, INK))
+    content = at(6, 0, words) + at(46, -2, gloops.figure("tri", GLOOP_COLOURS["yellow"]), scale=0.4, turn=12, flip=True)
     return {f"bt_moregames_{state}": centred(102, 58, at(-14, 0, buttons.key(130, 54, 20, VIOLET, at(-2, 0, content), pressed)))
             for state, pressed in (("notpressed", False), ("pressed", True))}
 
 
 def sheet():
-    return {"balloon_play": balloon(), "game_title": centred(238, 92, logo()), "spinnotes": circling_notes(),
+    return {"balloon_play": balloon(), "game_title": centred(238, 92, at(0, 0, logo(), scale=0.95)), "spinnotes": circling_notes(),
             "bt_play_notpressed": play_button(False), "bt_play_pressed": play_button(True), **_more_games(),
             **buttons.round_pair("like", 52, ROSE, buttons.THUMB), **buttons.round_pair("options", 52, VIOLET, buttons.GEAR)}
 
 
 def launch_image(height):
     """Leaves the water clear 100 units below the middle, where the loading bar stands."""
-    cast = (("tri", "yellow", -108, 22, -12), ("qua", "green", -52, 2, -5), ("pen", "orange", 108, 22, 12))
+    cast = (("tri", "yellow", -100, -24, -12), ("qua", "green", -74, 46, -5), ("pen", "orange", 100, -24, 12),
+            ("tri", "cyan", 74, 44, 7))
     friends = (at(x, y, gloops.figure(shape, GLOOP_COLOURS[colour]), turn=turn, scale=0.95) for shape, colour, x, y, turn in cast)
-    star = at(30, -6, gloops.figure("hex", MASCOT), gloops.headphones(WARM), scale=1.35, turn=6)
+    star = at(0, -6, gloops.figure("hex", MASCOT), gloops.headphones(WARM), scale=1.55, turn=6)
     return Picture(320, height, at(-32, 0, seas.reef().body) + at(
         160, height / 2, at(0, -110, sunburst(170, "#9be2ff", 14), opacity=0.45), at(0, -125, logo(), scale=1.22), *friends, star))
 

@@ -3,7 +3,7 @@
 import buttons
 import gloops
 import goals
-from kit import (CORAL, GLOOP_COLOURS, INK, MINT, WARM, WHITE, at, bubble, candy, centred, fade, glow, inked, line, oval, path,
+from kit import (CORAL, GLOOP_COLOURS, INK, MINT, WARM, WHITE, at, bubble, candy, centred, fade, glow, line, oval, path,
                  pill, rim)
 from lettering import headline, label
 
