@@ -25,6 +25,7 @@ void Engine::emitToEach(const Signal<Signature>& signal, const Event& event)
 void Engine::update()
 {
     http.update(); // First, so that what this frame asks is answered in a later one.
+    audio.update();
     timers.update();
     transitions.update();
     emitToEach(runtime.enterFrame, FrameEvent{clock.now()});
@@ -44,6 +45,8 @@ void Engine::sendKey(const KeyEvent& event)
 
 void Engine::sendSystemEvent(SystemEvent event)
 {
+    if (event == SystemEvent::suspend || event == SystemEvent::resume)
+        audio.setSuspended(event == SystemEvent::suspend);
     if (event == SystemEvent::suspend)
         errors.run([this] { stage.touches.cancelAll(clock.now()); });
     emitToEach(runtime.system, event);

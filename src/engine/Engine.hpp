@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/Runtime.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/MediaPlayer.hpp"
 #include "engine/base/Console.hpp"
 #include "engine/base/ErrorBoundary.hpp"
 #include "engine/base/Random.hpp"
@@ -60,6 +62,8 @@ public:
     Http http{files, errors};
     Textures textures{files, config.content, viewport.pixelScale};
     Fonts fonts{files};
+    Audio audio{files, clock, console, errors};
+    MediaPlayer media{audio};
     Timers timers;
     Transitions transitions;
     Stage stage;
@@ -75,8 +79,8 @@ public:
 
     // The host's side. It sets the clock first; no exception comes back.
 
-    /// One frame, without drawing it: web answers, timers, transitions, frame listeners, and the freeing of what was
-    /// removed.
+    /// One frame, without drawing it: web answers, ended sounds, timers, transitions, frame listeners, and the freeing
+    /// of what was removed.
     void update();
     void sendTouch(TouchPhase phase, TouchId id, Point position);
     void sendKey(const KeyEvent& event);

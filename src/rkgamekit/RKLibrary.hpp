@@ -11,6 +11,7 @@
 #include "rkgamekit/core/analytics/RKNativeInfo.hpp"
 #include "rkgamekit/core/analytics/RKRegister.hpp"
 #include "rkgamekit/core/analytics/RKTagsManager.hpp"
+#include "rkgamekit/core/audio/RKAudio.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
@@ -62,6 +63,7 @@ public:
     RKNativeInfo nativeInfo;
 
     // Rating, credits, ads and sound.
+    RKAudio audio{engine, platform, settings, notifications};
 
     // Registration, the shop and the rest.
     RKRegister registration;

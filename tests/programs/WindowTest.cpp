@@ -46,7 +46,8 @@ protected:
 
 TEST_F(WindowTest, MouseKeysFocusAndSignalsReachTheApp)
 {
-    Process app(onDisplay({builtProgram("window-probe")}));
+    Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("window-probe")}));
+    ASSERT_THAT(app.readLine(), testing::Optional(HasSubstr("playing without sound")));
     ASSERT_EQ(app.readLine(), "start");
     ASSERT_EQ(app.readLine(), "running at 640x960");
     const std::string window = findWindow("Probe");

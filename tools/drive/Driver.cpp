@@ -36,6 +36,8 @@ engine::Point readPoint(CommandLine& line)
 
 Driver::Driver(const DriverOptions& options) : host_(withGameContent(options.engine))
 {
+    if (!options.wavFile.empty())
+        host_.recordAudio(options.wavFile);
     engine().sendSystemEvent(SystemEvent::start);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/host/HeadlessHost.hpp"
 #include "game/Application.hpp"
 
+#include <filesystem>
 #include <string_view>
 
 namespace drive {
@@ -15,6 +16,8 @@ class CommandLine;
 struct DriverOptions {
     /// Its content area is replaced by the game's.
     engine::EngineConfig engine;
+    /// Where the mix is recorded, if anywhere.
+    std::filesystem::path wavFile;
 };
 
 class Driver {

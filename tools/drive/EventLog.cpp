@@ -35,6 +35,7 @@ EventLog::EventLog(engine::Engine& engine) : engine_(engine)
 {
     engine.console.printed.connect(*this, [this](std::string_view text) { add("console", {{"text", text}}); });
     engine.errors.unhandledError.connect(*this, [this](std::string_view text) { add("error", {{"text", text}}); });
+    engine.audio.began().connect(*this, [this](std::string_view file) { add("sound", {{"file", file}}); });
     engine.urls.opened.connect(*this, [this](std::string_view url) { add("open", {{"url", url}}); });
     engine.http.sent.connect(*this, [this](const engine::HttpRequest& request) {
         add("http", {{"method", nameOf(request.method)}, {"url", request.url}});

@@ -25,6 +25,7 @@ std::optional<drive::DriverOptions> parseOptions(int argc, char** argv)
 
     std::string dataDir;
     std::string settingsFile;
+    std::string wavFile;
     std::string device = "desktop";
     std::pair size{640, 960};
     engine::EngineConfig config{.wallTime = engine::systemTime()};
@@ -41,6 +42,7 @@ std::optional<drive::DriverOptions> parseOptions(int argc, char** argv)
         ->check(CLI::Range(1, kMaxSide));
     options.add_option("--device", device, "What the game takes itself to run on")->check(CLI::IsMember(devices));
     options.add_option("--settings", settingsFile, "A JSON object of hosts, ids and keys")->type_name("FILE");
+    options.add_option("--wav", wavFile, "Records the sound into this file")->type_name("FILE");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -52,7 +54,7 @@ std::optional<drive::DriverOptions> parseOptions(int argc, char** argv)
     config.device = devices.at(device);
     config.settings = engine::loadBuildSettings(settingsFile);
     config.directories = engine::prepareDirectories(game::kAppName, dataDir);
-    return drive::DriverOptions{.engine = std::move(config)};
+    return drive::DriverOptions{.engine = std::move(config), .wavFile = wavFile};
 }
 
 } // namespace

@@ -18,6 +18,8 @@ HeadlessHost::HeadlessHost(EngineConfig config) : engine_(withTemporary(std::mov
 void HeadlessHost::step()
 {
     const double now = static_cast<double>(++frames_) * 1000 / engine_.config.content.fps;
+    if (recorder_)
+        recorder_->recordUntil(now);
     engine_.clock.set(now, engine_.config.wallTime + now / 1000);
     engine_.update();
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.hpp"
 #include "engine/files/TemporaryDirectory.hpp"
 #include "engine/graphics/Bitmap.hpp"
+#include "engine/host/AudioRecorder.hpp"
 #include "engine/render/OffscreenRenderer.hpp"
 
 #include <chrono>
@@ -36,10 +37,17 @@ public:
     /// Draws it into a PNG file, and tells whether that could be written.
     bool saveScreenshot(const std::filesystem::path& file) { return savePng(render(), file); }
 
+    /// Records the sound from now on, into a WAV file or else into memory. Until then nothing is decoded or mixed.
+    const AudioRecorder& recordAudio(const std::filesystem::path& wavFile = {})
+    {
+        return recorder_.emplace(engine_, wavFile);
+    }
+
 private:
     TemporaryDirectory temporary_;
     Engine engine_;
     std::optional<OffscreenRenderer> renderer_;
+    std::optional<AudioRecorder> recorder_;
     std::int64_t frames_ = 0;
 };
 

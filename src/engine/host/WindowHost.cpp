@@ -21,6 +21,7 @@ WindowHost::WindowHost(EngineConfig config, const WindowOptions& options)
     : window_(std::make_unique<Window>(options.title, config.content.size)), engine_(completed(std::move(config)))
 {
     engine_.console.printed.connect(Lifetime(), [](std::string_view line) { std::cout << line << std::endl; });
+    audioOutput_.emplace(engine_.audio, engine_.console);
     engine_.urls.handler = openOnDesktop;
     if (const auto icon = engine_.files.read(options.icon, Directory::resources))
         window_->setIcon(*icon);

@@ -3,10 +3,12 @@
 
 #include "engine/Engine.hpp"
 #include "engine/files/TemporaryDirectory.hpp"
+#include "engine/host/window/AudioOutput.hpp"
 #include "engine/host/window/Preloader.hpp"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -46,6 +48,8 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     Engine engine_;
     Preloader preloader_{engine_.textures};
+    /// Opened once the console has a listener for its warning.
+    std::optional<AudioOutput> audioOutput_;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ namespace engine {
 class Audio;
 class Console;
 class Engine;
+class MediaPlayer;
 class Random;
 class Sound;
 } // namespace engine
@@ -105,10 +106,12 @@ private:
     Channels channelsOf(const SoundInfo& sound) const;
     Channels ownedChannels() const;
     ChannelReport stopLoaded(bool (*isChosen)(const SoundInfo&), bool dispose);
+    ChannelReport onEach(const Channels& channels, bool (engine::Audio::*operation)(engine::Channel));
     void onVideoStart();
     void onVideoStop();
 
     engine::Audio& audio_;
+    engine::MediaPlayer& media_;
     engine::Console& console_;
     engine::Random& random_;
     const Platform& platform_;

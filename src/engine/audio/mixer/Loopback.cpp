@@ -1,0 +1,43 @@
+#include "engine/audio/mixer/Loopback.hpp"
+
+#include "engine/base/Error.hpp"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <fmt/format.h>
+
+namespace engine {
+
+Loopback::Use::Use(Loopback& loopback)
+{
+    alcSetThreadContext(loopback.context_.get());
+}
+
+Loopback::Use::~Use()
+{
+    alcSetThreadContext(nullptr);
+}
+
+Loopback::Loopback(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr))
+{
+    // OpenAL's own limiter delays the mix, and differs from one version to the next.
+    // clang-format off
+    const ALCint attributes[] = {ALC_FREQUENCY, rate,
+                                 ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_HRTF_SOFT, ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                                 0};
+    // clang-format on
+    if (device_)
+        context_.reset(alcCreateContext(device_.get(), attributes));
+    if (!context_)
+        throw Error(fmt::format("cannot mix sound at {} Hz", rate));
+}
+
+void Loopback::render(std::span<StereoFrame> block)
+{
+    alcRenderSamplesSOFT(device_.get(), block.data(), static_cast<ALCsizei>(block.size()));
+}
+
+} // namespace engine
