@@ -48,7 +48,8 @@ Connection Http::download(Lifetime owner, HttpRequest request, std::string fileN
         HttpResponse response{.isError = received.isError, .status = received.status, .error = received.error};
         if (!received.hasFailed()) {
             if (const auto failure = files_.write(fileName, directory, received.body)) {
-                files_.remove(fileName, directory); // Half a file must not pass for the download.
+                if (failure->step != FileStep::open) // Half a file must not pass for the download.
+                    files_.remove(fileName, directory);
                 response.isError = true;
                 response.error = failure->code.message();
             }

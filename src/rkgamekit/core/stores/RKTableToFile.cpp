@@ -37,11 +37,10 @@ void RKTableToFile::write(const Json& table, const std::string& fileName, Direct
     const std::string newName = fileName + "-new";
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         if (writeText(text, newName, directory) && !read(newName, directory).is_null()) {
-            auto error = files_.rename(newName, fileName, directory);
-            if (!error)
-                error = files_.syncFolderOf(fileName, directory);
-            if (error)
+            if (const auto error = files_.rename(newName, fileName, directory))
                 report(fmt::format("rename '{}'", newName), *error);
+            else if (const auto syncError = files_.syncFolderOf(fileName, directory))
+                report(fmt::format("write to file '{}'", fileName), *syncError);
             return;
         }
         files_.remove(newName, directory);

@@ -104,6 +104,18 @@ TEST_F(RKTagsManagerTest, ARemoteFieldMustBeOfItsDefaultsType)
                             "RKTagsManager: Wrong table in GTM table for 'song'. Expected 'string' got 'nil'"));
 }
 
+TEST_F(RKTagsManagerTest, WalksVisitTheDefaultsKeysWithTheViewsValues)
+{
+    addContainer(R"({"level": {"time": 5, "extra": 4}, "list": [7, "two", 9]})");
+
+    using testing::Pair;
+    EXPECT_THAT(tags().getTable("level").pairs(),
+                testing::UnorderedElementsAre(Pair("time", 5), Pair("song", "b"), Pair("off", nullptr),
+                                              Pair("colors", Json{"red", "blue"})));
+    EXPECT_THAT(tags().getTable("list").ipairs(), ElementsAre(7, 2));
+    EXPECT_EQ(tags().getTable("level").len(), 0);
+}
+
 TEST_F(RKTagsManagerTest, ARemoteTableIsAskedForAgainOnceNobodyHoldsIt)
 {
     addContainer(R"({"level": {"time": 5}})");
