@@ -23,6 +23,7 @@
 #include "rkgamekit/display/RKLoadingScreen.hpp"
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
+#include "rkgamekit/display/skeleton/SkeletonServices.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
 #include "rkgamekit/services/social/RKFBService.hpp"
 #include "rkgamekit/services/social/RKGooglePlus.hpp"
@@ -53,6 +54,7 @@ public:
     RKLoadingScreen loadingScreen{engine, screen, platform};
     WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
     RKStyle style{{engine, loader, screen, timer, sheets, widget}, config.configRKStyle};
+    SkeletonServices skeletons{engine, objects, style};
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.
