@@ -53,7 +53,7 @@ public:
     Sheets sheets{engine, loader, screen};
     RKLoadingScreen loadingScreen{engine, screen, platform};
     WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
-    RKStyle style{{engine, loader, screen, timer, sheets, widget}, config.configRKStyle};
+    RKStyle style{{engine, loader, screen, timer, sheets, widget, audio}, config.configRKStyle};
     SkeletonServices skeletons{engine, objects, style};
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 

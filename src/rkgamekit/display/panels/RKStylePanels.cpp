@@ -1,4 +1,5 @@
-// RKStyle's boxes, holders and headers.
+// RKStyle's boxes, holders, headers and level bars.
+#include "engine/Engine.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 #include "rkgamekit/display/style/Explained.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
@@ -74,6 +75,26 @@ std::unique_ptr<Header> RKStyle::newHeader(const HeaderParams& options) const
     auto header = std::make_unique<Header>(std::move(strip), newText(label));
     header->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.screenTop)});
     return header;
+}
+
+std::unique_ptr<LevelBar> RKStyle::newLevelBar(const LevelBarParams& options) const
+{
+    const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kLevelBar, "newLevelBar");
+    const auto picture = [this](const ImageDescriptor& image, const std::string& role) {
+        return makeOrExplain("ERROR : RKStyle : newLevelBar - Cant find level bar " + role, [&] {
+            return newImage(image, {0, 0});
+        });
+    };
+    LevelBar::Parts parts{.label = newText({.style = style.text}),
+                          .background = picture(style.background, "background"),
+                          .fill = picture(style.fill, "fill"),
+                          .mask = engine_.textures.newMask(style.mask)};
+    if (!parts.mask)
+        throw engine::Error("ERROR : RKStyle : newLevelBar - Cant find level bar mask " + style.mask);
+
+    auto bar = std::make_unique<LevelBar>(timer_, engine_.transitions, audio_, std::move(parts), options);
+    bar->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.centerY)});
+    return bar;
 }
 
 } // namespace rk

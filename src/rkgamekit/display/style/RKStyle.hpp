@@ -14,6 +14,7 @@
 #include "rkgamekit/display/images/TiledImage.hpp"
 #include "rkgamekit/display/lists/PageMarker.hpp"
 #include "rkgamekit/display/lists/RKScrollList.hpp"
+#include "rkgamekit/display/panels/LevelBar.hpp"
 #include "rkgamekit/display/panels/Panels.hpp"
 #include "rkgamekit/display/streaming/RKParallax.hpp"
 #include "rkgamekit/display/style/StyleResolver.hpp"
@@ -34,6 +35,8 @@ struct StyleServices {
     RKTimer& timer;
     Sheets& sheets;
     WidgetLibrary& widget;
+    /// It loads after the styles, and is not used before a level bar plays a sound.
+    RKAudio& audio;
 };
 
 class RKStyle {
@@ -85,6 +88,7 @@ public:
     std::unique_ptr<Box> newBox(const BoxParams& options) const;
     std::unique_ptr<Header> newHeader(const HeaderParams& options) const;
     std::unique_ptr<Holder> newHolder(const HolderParams& options) const;
+    std::unique_ptr<LevelBar> newLevelBar(const LevelBarParams& options) const;
 
     // Lists.
 
@@ -104,6 +108,8 @@ private:
     const RKScreenDimensions& screen_;
     Sheets& sheets_;
     WidgetLibrary& widget_;
+    RKTimer& timer_;
+    RKAudio& audio_;
     RKText texts_;
     StyleResolver styles_;
 };
