@@ -16,6 +16,8 @@
 #include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
 #include "engine/native/NativeModules.hpp"
+#include "engine/native/RatingPopup.hpp"
+#include "engine/native/Reminders.hpp"
 #include "engine/native/SocialNetwork.hpp"
 #include "engine/native/UrlOpener.hpp"
 #include "engine/net/Http.hpp"
@@ -70,6 +72,8 @@ public:
     Scenes scenes{stage.content, transitions};
     Alerts alerts{*this};
     UrlOpener urls;
+    RatingPopup ratingPopup{urls, config.settings};
+    Reminders reminders{files, clock};
 
     /// Hands a web, mail or store address to the system, and tells whether that worked.
     bool openURL(std::string_view url) const { return urls.open(url); }

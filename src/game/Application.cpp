@@ -1,12 +1,28 @@
 #include "game/Application.hpp"
 
+#include "game/RKConfig/RKLocalNotificationsConfig.hpp"
+
 namespace game {
+namespace {
+
+/// Calls the player back a day from now, and three more times an hour apart.
+void renewReminders(rk::RKLocalNotifications& reminders)
+{
+    constexpr double kHour = 3600;
+    constexpr int kRepeats = 3;
+    reminders.clearBadge();
+    reminders.unregisterAll();
+    reminders.registerIfEnabled(BasicLocalNotification, 24 * kHour, kRepeats, kHour);
+}
+
+} // namespace
 
 Application::Application(engine::Engine& engine) : lib(engine, libraryConfig(engine.config.settings))
 {
     lib.fbService.start();
     engine.runtime.isStatusBarHidden = true;
     engine.runtime.keepsScreenAwake = true;
+    leavingListener_ = rk::saveOnLeaving(engine.runtime, [this] { renewReminders(lib.localNotifications); });
 }
 
 } // namespace game

@@ -11,6 +11,9 @@ public:
     explicit Application(engine::Engine& engine);
 
     rk::RKLibrary lib;
+
+private:
+    engine::Subscription leavingListener_;
 };
 
 } // namespace game

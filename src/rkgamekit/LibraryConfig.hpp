@@ -10,6 +10,10 @@
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
 #include "rkgamekit/display/style/StyleSheet.hpp"
+#include "rkgamekit/services/economy/RKCredits.hpp"
+#include "rkgamekit/services/economy/RKProducts.hpp"
+#include "rkgamekit/services/economy/RKPromo.hpp"
+#include "rkgamekit/services/prompts/RKRating.hpp"
 #include "rkgamekit/services/social/RKFBConfig.hpp"
 
 namespace rk {
@@ -21,7 +25,11 @@ struct LibraryConfig {
     RKAnalyticsConfig analytics;
     RKSettingsConfig settings;
     RKVersionConfig version;
+    RKRatingConfig rating;
+    std::optional<RKCreditsConfig> credits;
     RKRegisterConfig registration;
+    std::optional<RKProductsConfig> products;
+    std::optional<RKPromoConfig> configRKPromo;
     RKTagsManagerConfig tags;
     StyleSheet configRKStyle;
     RKFBConfig fb;

@@ -12,6 +12,7 @@
 #include "rkgamekit/core/analytics/RKRegister.hpp"
 #include "rkgamekit/core/analytics/RKTagsManager.hpp"
 #include "rkgamekit/core/audio/RKAudio.hpp"
+#include "rkgamekit/core/contents/RKBackKeyListeners.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
@@ -20,11 +21,18 @@
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
+#include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
 #include "rkgamekit/display/RKLoadingScreen.hpp"
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
 #include "rkgamekit/display/skeleton/SkeletonServices.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
+#include "rkgamekit/services/economy/RKCredits.hpp"
+#include "rkgamekit/services/economy/RKProducts.hpp"
+#include "rkgamekit/services/economy/RKPromo.hpp"
+#include "rkgamekit/services/economy/RKShop.hpp"
+#include "rkgamekit/services/prompts/RKLocalNotifications.hpp"
+#include "rkgamekit/services/prompts/RKRating.hpp"
 #include "rkgamekit/services/social/RKFBService.hpp"
 #include "rkgamekit/services/social/RKGooglePlus.hpp"
 
@@ -55,6 +63,7 @@ public:
     WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
     RKStyle style{{engine, loader, screen, timer, sheets, widget, audio}, config.configRKStyle};
     SkeletonServices skeletons{engine, objects, style};
+    RKTransitionImproved tweens{engine.runtime, engine.clock, engine.console};
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.
@@ -65,15 +74,22 @@ public:
     RKNativeInfo nativeInfo;
 
     // Rating, credits, ads and sound.
+    RKRating rating{engine, settings, analytics, config.configRK, config.rating};
+    RKCredits credits{engine.runtime, engine.console, tableToFile, config.credits};
     RKAudio audio{engine, platform, settings, notifications};
 
     // Registration, the shop and the rest.
     RKRegister registration;
+    RKProducts products{engine.runtime, tableToFile, credits, config.products};
+    RKShop shop{engine.alerts, notifications, analytics, products};
+    RKBackKeyListeners backKeyListeners{engine.runtime, engine.console};
+    RKPromo promo{engine, tableToFile, products, shop, config.configRKPromo};
     RKTagsManager tags;
     RKFB fb;
     /// Inactive until the app starts it.
     RKFBService fbService;
     RKGooglePlus googlePlus;
+    RKLocalNotifications localNotifications{engine.reminders, engine.clock, settings};
 };
 
 } // namespace rk

@@ -4,17 +4,17 @@
 #include "engine/native/AlertView.hpp"
 
 namespace engine {
-namespace {
-
-constexpr int kCancelButton = 1;
-
-} // namespace
 
 void Alerts::showAlert(std::string title, std::string message, std::vector<std::string> buttons, Listener listener)
 {
-    if (buttons.empty())
-        buttons = {"OK"};
-    queue_.push_back({{std::move(title), std::move(message), std::move(buttons)}, std::move(listener)});
+    show({std::move(title), std::move(message), std::move(buttons)}, std::move(listener));
+}
+
+void Alerts::show(Alert alert, Listener listener)
+{
+    if (alert.buttons.empty())
+        alert.buttons = {"OK"};
+    queue_.push_back({std::move(alert), std::move(listener)});
     openNext();
 }
 
@@ -22,7 +22,12 @@ bool Alerts::press(int index)
 {
     if (queue_.empty() || index < 1 || index > std::ssize(current()->buttons))
         return false;
+    answer(index);
+    return true;
+}
 
+void Alerts::answer(int index)
+{
     const Listener listener = std::move(queue_.front().listener);
     queue_.pop_front();
     if (const auto view = std::exchange(view_, {}))
@@ -30,7 +35,6 @@ bool Alerts::press(int index)
     openNext();
     if (listener)
         engine_.errors.run([&] { listener(index); });
-    return true;
 }
 
 bool Alerts::takeKey(const KeyEvent& event)
@@ -43,7 +47,8 @@ bool Alerts::takeKey(const KeyEvent& event)
         return holdsBackKey_ = !queue_.empty();
     if (!std::exchange(holdsBackKey_, false))
         return false;
-    press(kCancelButton);
+    if (const Alert* alert = current())
+        answer(alert->backKeyAnswer);
     return true;
 }
 

@@ -15,10 +15,14 @@ class AlertView;
 class Engine;
 
 struct Alert {
+    /// The answer of an alert that was closed without any of its buttons.
+    static constexpr int kNoButton = 0;
+
     std::string title;
     std::string message;
-    /// The first one cancels: the back key presses it.
     std::vector<std::string> buttons;
+    /// The button that the back key presses. As a rule the first one cancels.
+    int backKeyAnswer = 1;
 };
 
 class Alerts {
@@ -31,6 +35,7 @@ public:
     /// Opens when those before it have been answered. Without buttons it gets an "OK".
     void showAlert(std::string title, std::string message, std::vector<std::string> buttons = {},
                    Listener listener = {});
+    void show(Alert alert, Listener listener = {});
 
     /// The open alert, or null.
     const Alert* current() const { return queue_.empty() ? nullptr : &queue_.front().alert; }
@@ -45,6 +50,7 @@ private:
         Listener listener;
     };
 
+    void answer(int index);
     void openNext();
 
     Engine& engine_;

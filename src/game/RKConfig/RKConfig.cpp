@@ -35,6 +35,16 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
                           {"description", "You scored %d points on Gloop Groove's Pack %d Level %d! Come groove too! "
                                           "Available for FREE on the App Store and on Google Play."}}};
     config.version = {.version = 1};
+    config.rating = {.title = "Rate Gloop Groove",
+                     .message =
+                         "If you enjoy playing Gloop Groove please support us by taking a minute to rate it. Thanks!",
+                     .rateButton = "Lets do it!",
+                     .rateLaterButton = "Not now.",
+                     .rateCancelButton = "No, thanks.",
+                     .daysToPrompt = 2,
+                     .customEvents = {{"PlayCount", {6}}},
+                     .amazonStoreUrl = settings.address("amazonStoreHost", "/gp/mas/dl/android")};
+    config.credits = rk::RKCreditsConfig{{"kCreditNoAds", 0}};
     config.registration = {.android = settings.address("registerHost", "/gloopgrooveand-register"),
                            .iOS = settings.address("registerHost", "/gloopgroove-register"),
                            .amazon = settings.address("registerHost", "/gloopgrooveamz-register")};
@@ -44,6 +54,11 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
                                 "assets/DefaultTagsData/Pack2Config.json", "assets/DefaultTagsData/Pack3Config.json",
                                 "assets/DefaultTagsData/Pack4Config.json", "assets/DefaultTagsData/Pack5Config.json"}};
     return config;
+}
+
+rk::RKPromoConfig promoConfig(const engine::BuildSettings& settings)
+{
+    return {.url = settings.address("promoHost", "/promotions/promo-iap-gloopgroove.json")};
 }
 
 } // namespace game

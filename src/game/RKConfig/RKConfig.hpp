@@ -3,6 +3,7 @@
 
 #include "engine/display/Viewport.hpp"
 #include "engine/host/BuildSettings.hpp"
+#include "game/RKConfig/RKLocalNotificationsConfig.hpp"
 #include "rkgamekit/LibraryConfig.hpp"
 
 namespace game {
@@ -12,5 +13,7 @@ inline constexpr const char* kAppName = "gloop-groove";
 
 engine::ContentConfig contentConfig();
 rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings);
+/// Where special offers would come from. The game sells nothing, so it does not hand this to the library.
+rk::RKPromoConfig promoConfig(const engine::BuildSettings& settings);
 
 } // namespace game

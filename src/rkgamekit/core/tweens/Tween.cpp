@@ -1,0 +1,180 @@
+#include "rkgamekit/core/tweens/Tween.hpp"
+
+#include "engine/time/Clock.hpp"
+
+#include <utility>
+
+namespace rk {
+namespace {
+
+using engine::kTimeTolerance;
+
+// In the order in which they are written.
+constexpr std::pair<TweenChannel, std::optional<double> TweenParams::*> kChannels[] = {
+    {TweenChannel::x, &TweenParams::x},
+    {TweenChannel::y, &TweenParams::y},
+    {TweenChannel::width, &TweenParams::width},
+    {TweenChannel::height, &TweenParams::height},
+    {TweenChannel::xScale, &TweenParams::xScale},
+    {TweenChannel::yScale, &TweenParams::yScale},
+    {TweenChannel::alpha, &TweenParams::alpha},
+    {TweenChannel::rotation, &TweenParams::rotation},
+    {TweenChannel::maskX, &TweenParams::maskX},
+    {TweenChannel::maskY, &TweenParams::maskY},
+    {TweenChannel::maskScaleX, &TweenParams::maskScaleX},
+    {TweenChannel::maskScaleY, &TweenParams::maskScaleY},
+    {TweenChannel::maskRotation, &TweenParams::maskRotation},
+    {TweenChannel::vx, &TweenParams::vx},
+    {TweenChannel::vy, &TweenParams::vy},
+    {TweenChannel::targetX, &TweenParams::targetX},
+    {TweenChannel::targetY, &TweenParams::targetY},
+};
+
+} // namespace
+
+Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now)
+    : console_(console), subject_(object), easing_(params.transition),
+      bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))),
+      loopDirection_(params.loopDirection), loopCount_(params.loopCount), time_(params.time), delay_(params.delay),
+      prevTime_(now), onStart_(std::move(params.onStart)), onLoop_(std::move(params.onLoop)),
+      onComplete_(std::move(params.onComplete)), onStop_(std::move(params.onStop))
+{
+    for (const auto& [channel, field] : kChannels)
+        if (const auto& given = params.*field)
+            if (const auto current = subject_.read(channel))
+                tracks_.push_back({channel, *current, params.delta ? *current + *given : *given});
+
+    if (way == Way::from) {
+        for (Track& track : tracks_) {
+            std::swap(track.start, track.end);
+            subject_.write(track.channel, track.start);
+        }
+        subject_.commit();
+    }
+    if (!params.delta) {
+        curve_ = std::move(params.parametrizedCurve);
+        targetCurve_ = std::move(params.parametrizedCurveTarget);
+    }
+    for (FractionListener& listener : params.onFrac)
+        marks_.push_back({std::move(listener)});
+}
+
+void Tween::cancel()
+{
+    isOver_ = true;
+    frames_.disconnect();
+
+    // Out of reach while it runs, or an `onStop` that cancels its own tween would never return.
+    auto onStop = std::exchange(onStop_, nullptr);
+    tell(onStop);
+    onStop_ = std::move(onStop);
+}
+
+void Tween::complete()
+{
+    if (!goesOn())
+        return;
+    for (const Track& track : tracks_)
+        subject_.write(track.channel, track.end);
+    followCurves(time_);
+
+    passMarksUpTo(1);
+    if (!goesOn())
+        return;
+    tell(onComplete_);
+    cancel();
+}
+
+void Tween::enterFrame(double now)
+{
+    const double frameTime = now - std::exchange(prevTime_, now);
+    if (owner_.hasEnded()) {
+        cancel();
+        return;
+    }
+    if (!isActive_)
+        return;
+
+    timePassed_ += frameTime * timeScale;
+    if (!subject_.exists()) {
+        console_.print("Transition Warning: Object Missing. Cancelling transition.");
+        cancel();
+        return;
+    }
+
+    const double t = timePassed_ - delay_;
+    if (t <= kTimeTolerance)
+        return;
+    if (!std::exchange(hasStarted_, true))
+        tell(onStart_);
+
+    if (t < time_ - kTimeTolerance)
+        step(t);
+    else if (loopCount_ == 0)
+        complete();
+    else
+        loop();
+}
+
+void Tween::step(double t)
+{
+    passMarksUpTo((t + kTimeTolerance) / time_);
+    if (!goesOn())
+        return;
+    const auto& ease = curveOf(easing_);
+    for (const Track& track : tracks_)
+        subject_.write(track.channel, ease(t, time_, track.start, track.end - track.start));
+    followCurves(t);
+}
+
+void Tween::loop()
+{
+    if (loopCount_ > 0)
+        --loopCount_;
+    passMarksUpTo(1);
+    if (loopDirection_ == LoopDirection::bounce)
+        revert();
+    timePassed_ = delay_;
+    for (Mark& mark : marks_)
+        mark.used = false;
+    if (goesOn())
+        tell(onLoop_);
+}
+
+void Tween::revert()
+{
+    for (Track& track : tracks_)
+        std::swap(track.start, track.end);
+    std::swap(easing_, bounceEasing_);
+    for (Mark& mark : marks_)
+        mark.fraction = 1 - mark.fraction;
+}
+
+void Tween::passMarksUpTo(double fraction)
+{
+    for (Mark& mark : marks_)
+        if (goesOn() && mark.fraction <= fraction && !std::exchange(mark.used, true) && mark.listener)
+            mark.listener(mark.fraction);
+}
+
+void Tween::followCurves(double t)
+{
+    const auto follow = [this, t](const std::optional<ParametrizedCurve>& path, TweenChannel x, TweenChannel y) {
+        if (!path)
+            return;
+        const engine::Point point = path->curve(path->startT + t);
+        subject_.write(x, point.x);
+        subject_.write(y, point.y);
+    };
+    follow(curve_, TweenChannel::x, TweenChannel::y);
+    follow(targetCurve_, TweenChannel::targetX, TweenChannel::targetY);
+    subject_.commit();
+}
+
+void Tween::tell(const std::function<void()>& callback) const
+{
+    if (callback && !owner_.hasEnded())
+        callback();
+}
+
+} // namespace rk

@@ -1,0 +1,94 @@
+// One running animation of RKTransitionImproved. It counts the time of the frames in which it is active, so it freezes
+// and thaws exactly.
+#pragma once
+
+#include "engine/base/Console.hpp"
+#include "engine/base/Signal.hpp"
+#include "rkgamekit/core/tweens/TweenParams.hpp"
+#include "rkgamekit/core/tweens/TweenSubject.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rk {
+
+class Tween {
+public:
+    /// Whether the values of the params are where the object goes, or where it comes from.
+    enum class Way { to, from };
+
+    Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now);
+
+    /// Multiplies the time of each frame. It may be changed at any moment.
+    double timeScale = 1;
+
+    void pause() { isActive_ = false; }
+    void resume() { isActive_ = true; }
+    /// Runs `onStop`, also when the tween is over already.
+    void cancel();
+    /// Jumps to the end of the present pass, and ends there as if its time had run out.
+    void complete();
+
+    /// The tween ends with its owner, and from then on calls nothing.
+    void setOwner(const engine::Tracked& owner) { owner_ = owner.lifetime(); }
+
+    /// False while it is frozen.
+    bool isActive() const { return isActive_; }
+    /// Waiting, running or frozen.
+    bool isLive() const { return !isOver_ && !owner_.hasEnded(); }
+    /// Scaled milliseconds since the start, with the delay; each loop sets them back to the delay.
+    double timePassed() const { return timePassed_; }
+
+private:
+    friend class RKTransitionImproved;
+
+    struct Track {
+        TweenChannel channel;
+        double start;
+        double end;
+    };
+
+    struct Mark : FractionListener {
+        bool used = false;
+    };
+
+    void enterFrame(double now);
+    void step(double t);
+    void loop();
+    void revert();
+    void passMarksUpTo(double fraction);
+    void followCurves(double t);
+    /// A callback may cancel the tween or remove its object, so this is asked after each.
+    bool goesOn() const { return isLive() && subject_.exists(); }
+    void tell(const std::function<void()>& callback) const;
+
+    const engine::Console& console_;
+    TweenSubject subject_;
+    engine::Lifetime owner_;
+    engine::Connection frames_;
+
+    std::vector<Track> tracks_;
+    std::optional<ParametrizedCurve> curve_;
+    std::optional<ParametrizedCurve> targetCurve_;
+    ImprovedEasingName easing_;
+    ImprovedEasingName bounceEasing_;
+    LoopDirection loopDirection_;
+    int loopCount_;
+
+    double time_;
+    double delay_;
+    double prevTime_;
+    double timePassed_ = 0;
+    bool isActive_ = true;
+    bool hasStarted_ = false;
+    bool isOver_ = false;
+
+    std::vector<Mark> marks_;
+    std::function<void()> onStart_;
+    std::function<void()> onLoop_;
+    std::function<void()> onComplete_;
+    std::function<void()> onStop_;
+};
+
+} // namespace rk

@@ -1,0 +1,80 @@
+#include "rkgamekit/core/tweens/TweenSubject.hpp"
+
+#include "engine/display/DisplayObject.hpp"
+
+#include <utility>
+
+namespace rk {
+namespace {
+
+using enum TweenChannel;
+
+/// The point with the channel's coordinate replaced.
+engine::Point with(engine::Point point, TweenChannel channel, double value)
+{
+    (channel == vx || channel == targetX ? point.x : point.y) = value;
+    return point;
+}
+
+} // namespace
+
+TweenSubject::TweenSubject(engine::Tracked& object)
+    : lifetime_(object.lifetime()), display_(dynamic_cast<engine::DisplayObject*>(&object)),
+      body_(dynamic_cast<VelocityAccessors*>(&object)), aim_(dynamic_cast<TargetAccessors*>(&object))
+{}
+
+std::optional<double> TweenSubject::read(TweenChannel channel) const
+{
+    if (const double* field = fieldOf(channel))
+        return *field;
+    if (display_ && (channel == width || channel == height))
+        return channel == width ? display_->width() : display_->height();
+    if (body_ && (channel == vx || channel == vy))
+        return channel == vx ? body_->getLinearVelocity().x : body_->getLinearVelocity().y;
+    if (aim_ && (channel == targetX || channel == targetY))
+        return channel == targetX ? aim_->getTarget().x : aim_->getTarget().y;
+    return std::nullopt;
+}
+
+void TweenSubject::write(TweenChannel channel, double value)
+{
+    if (double* field = fieldOf(channel))
+        *field = value;
+    else if (display_ && channel == width)
+        display_->setWidth(value);
+    else if (display_ && channel == height)
+        display_->setHeight(value);
+    else if (body_ && (channel == vx || channel == vy))
+        body_->setLinearVelocity(with(body_->getLinearVelocity(), channel, value));
+    else if (aim_ && (channel == targetX || channel == targetY))
+        nextTarget_ = with(nextTarget_.value_or(aim_->getTarget()), channel, value);
+}
+
+void TweenSubject::commit()
+{
+    if (const auto target = std::exchange(nextTarget_, std::nullopt))
+        aim_->setTarget(*target);
+}
+
+double* TweenSubject::fieldOf(TweenChannel channel) const
+{
+    if (!display_)
+        return nullptr;
+    auto& mask = display_->mask;
+    switch (channel) {
+    case x: return &display_->x;
+    case y: return &display_->y;
+    case xScale: return &display_->xScale;
+    case yScale: return &display_->yScale;
+    case alpha: return &display_->alpha;
+    case rotation: return &display_->rotation;
+    case maskX: return mask ? &mask->x : nullptr;
+    case maskY: return mask ? &mask->y : nullptr;
+    case maskScaleX: return mask ? &mask->xScale : nullptr;
+    case maskScaleY: return mask ? &mask->yScale : nullptr;
+    case maskRotation: return mask ? &mask->rotation : nullptr;
+    default: return nullptr;
+    }
+}
+
+} // namespace rk
