@@ -3,8 +3,10 @@
 #include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/host/Launch.hpp"
+#include "game/RKConfig/RKAudioConfig.hpp"
 #include "programs/Process.hpp"
 #include "rkgamekit/core/analytics/AnalyticsModules.hpp"
+#include "support/Recording.hpp"
 #include "support/server/LoopbackServer.hpp"
 
 #include <gmock/gmock.h>
@@ -149,6 +151,24 @@ TEST_F(DriverTest, TrackerModuleRecordsScreensAndHits)
     EXPECT_EQ(driver.execute("log")["log"], json::parse(R"([
         {"time": 0, "kind": "screen", "name": "Home"},
         {"time": 0, "kind": "hit", "category": "Game", "action": "Win", "label": null, "value": 3}])"));
+}
+
+TEST(DriverSoundTest, SoundIsLoggedAndRecorded)
+{
+    const TemporaryDirectory scratch;
+    drive::Driver driver({.engine = {.directories = prepareDirectories(game::kAppName, scratch.path())},
+                          .wavFile = scratch.path() / "mix.wav"});
+
+    driver.application().lib.audio.playSound(game::sounds::kNotes[0]);
+    driver.execute("wait 200");
+
+    EXPECT_THAT(driver.execute("log")["log"],
+                testing::Contains(Json{{"time", 0}, {"kind", "sound"}, {"file", "snd_piano_nota_01.mp3"}}));
+    SoundFile wav = SoundFile::open(scratch.path() / "mix.wav").value();
+    std::vector<StereoFrame> frames(wav.format().frames);
+    wav.read(frames);
+    EXPECT_DOUBLE_EQ(wav.format().length(), 200);
+    EXPECT_GT(Recording(frames).peak(0, 20), 0.05);
 }
 
 } // namespace
