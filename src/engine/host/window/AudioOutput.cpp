@@ -9,8 +9,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <utility>
-
 namespace engine {
 namespace {
 
@@ -45,14 +43,18 @@ AudioOutput::AudioOutput(Audio& audio, Console& console) : audio_(audio)
     try {
         open();
     } catch (const Error& error) {
-        close();
+        // What did start is left to the destructor: ending it takes a tenth of a second, which the launch cannot spare.
         console.print(fmt::format("WARNING : Audio : playing without sound - {}", error.what()));
     }
 }
 
 AudioOutput::~AudioOutput()
 {
-    close();
+    audio_.setMixer(nullptr);
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+    if (isSubsystemRunning_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::open()
@@ -77,15 +79,6 @@ void AudioOutput::open()
     mixer_ = std::make_unique<Mixer>(granted.freq);
     audio_.setMixer(mixer_.get());
     SDL_PauseAudioDevice(device_, SDL_FALSE);
-}
-
-void AudioOutput::close()
-{
-    audio_.setMixer(nullptr);
-    if (device_ != 0)
-        SDL_CloseAudioDevice(std::exchange(device_, 0));
-    if (std::exchange(isSubsystemRunning_, false))
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioOutput::pull(void* self, std::uint8_t* bytes, int size)

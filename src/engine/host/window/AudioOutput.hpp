@@ -21,7 +21,6 @@ public:
 private:
     /// Throws the reason when it cannot.
     void open();
-    void close();
     static void pull(void* self, std::uint8_t* bytes, int size);
 
     Audio& audio_;
