@@ -14,6 +14,8 @@
 #include "rkgamekit/core/audio/RKAudio.hpp"
 #include "rkgamekit/core/contents/RKBackKeyListeners.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
+#include "rkgamekit/core/debug/RKDebug.hpp"
+#include "rkgamekit/core/debug/RKLogger.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
 #include "rkgamekit/core/sheets/Sheets.hpp"
@@ -22,6 +24,7 @@
 #include "rkgamekit/core/stores/RKVersion.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
 #include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
+#include "rkgamekit/core/util/RKUtil.hpp"
 #include "rkgamekit/display/RKLoadingScreen.hpp"
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
@@ -58,6 +61,7 @@ public:
     const ContentServices contents;
 
     // Helpers, sheets, tweens and styles.
+    RKUtil util{engine, config.configRK};
     Sheets sheets{engine, loader, screen};
     RKLoadingScreen loadingScreen{engine, screen, platform};
     WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
@@ -71,6 +75,7 @@ public:
     RKTableToFile tableToFile;
     RKSettingsFile settings;
     RKVersion version;
+    RKLogger logger{engine.console, engine.files, config.configRK};
     RKNativeInfo nativeInfo;
 
     // Rating, credits, ads and sound.
@@ -82,6 +87,7 @@ public:
     RKRegister registration;
     RKProducts products{engine.runtime, tableToFile, credits, config.products};
     RKShop shop{engine.alerts, notifications, analytics, products};
+    RKDebug debug{engine, screen, timer};
     RKBackKeyListeners backKeyListeners{engine.runtime, engine.console};
     RKPromo promo{engine, tableToFile, products, shop, config.configRKPromo};
     RKTagsManager tags;

@@ -50,6 +50,7 @@ double secondsFrom(const Date& date, std::time_t (*join)(std::tm*))
 
 Date localDate(double seconds)
 {
+    tzset(); // The player may have changed the zone; mktime notices by itself.
     return dateFrom(seconds, localtime_r);
 }
 

@@ -29,4 +29,7 @@ constexpr engine::Point convertReferencePointConstantsToAnchor(ReferencePoint po
     return anchorForReferencePoint.at(static_cast<std::size_t>(point));
 }
 
+/// Kept for older callers: it takes anything and does nothing.
+constexpr void convertReferenceToAnchor(const auto&...) {}
+
 } // namespace rk

@@ -1,0 +1,62 @@
+// Runs the benchmarks. Figures count only in the release preset; on a busy machine, add
+//
+//     --benchmark_repetitions=20 --benchmark_min_time=0.05 --benchmark_enable_random_interleaving=true
+#include "Scaling.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The usual table, followed by the ratios of the benchmarks that ran at both sizes.
+class ScalingReporter : public benchmark::ConsoleReporter {
+public:
+    ScalingReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            // Other programs can only slow a run down, so the best of the repetitions is the truest.
+            const double time = run.GetAdjustedCPUTime();
+            double& best = times_[run.run_name.function_name].try_emplace(run.run_name.args, time).first->second;
+            best = std::min(best, time);
+        }
+    }
+
+    void Finalize() override
+    {
+        for (const auto& [name, bySize] : times_) {
+            const auto few = bySize.find(std::to_string(bench::kFew));
+            const auto many = bySize.find(std::to_string(bench::kMany));
+            if (few == bySize.end() || many == bySize.end())
+                continue;
+            const double ratio = many->second / few->second;
+            GetOutputStream() << fmt::format("{:<24} {} cost {:5.1f} times as much as {}: {} the limit of {}\n", name,
+                                             bench::kMany, ratio, bench::kFew,
+                                             ratio <= bench::kMaxRatio ? "within" : "OVER", bench::kMaxRatio);
+        }
+    }
+
+private:
+    /// By benchmark, then by size.
+    std::map<std::string, std::map<std::string, double>> times_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ScalingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

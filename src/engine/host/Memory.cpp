@@ -1,0 +1,13 @@
+#include "engine/host/Memory.hpp"
+
+#include <malloc.h>
+
+namespace engine {
+
+double heapMemoryUsed()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd); // Large blocks are mapped apart from the rest.
+}
+
+} // namespace engine
