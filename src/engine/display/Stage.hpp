@@ -10,7 +10,9 @@ class Stage final : public Group {
 public:
     /// Everything that the game shows.
     Group& content = add<Group>();
-    /// What the platform shows above the game: web views and alerts.
+    /// What lies over the whole game: ads and web panels.
+    Group& panels = add<Group>();
+    /// What the platform shows above all else: alerts.
     Group& overlay = add<Group>();
 
     TouchDispatcher touches{*this};

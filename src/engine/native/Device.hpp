@@ -15,6 +15,8 @@ struct Device {
     std::string deviceId;
     std::optional<double> widthInInches;
     std::optional<double> heightInInches;
+    double dpi = 160;
+    std::string architecture = "x86_64";
     /// Another application was playing sound when the app started.
     bool isOtherAudioPlaying = false;
 

@@ -1,21 +1,14 @@
 #include "rkgamekit/core/RKDevices.hpp"
 
+#include "engine/base/Strings.hpp"
 #include "engine/native/Device.hpp"
 
-#include <cctype>
 #include <cmath>
 
 namespace rk {
 namespace {
 
 constexpr double kTabletDiagonalInches = 7;
-
-std::string lowerCase(std::string text)
-{
-    for (char& letter : text)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 double diagonalInches(const engine::Device& device)
 {
@@ -25,8 +18,8 @@ double diagonalInches(const engine::Device& device)
 } // namespace
 
 Platform::Platform(const engine::Device& device)
-    : name(lowerCase(device.platformName)), android(name == "android"), ios(name == "iphone os"), win(name == "win"),
-      mac(name == "mac os x"), iPad(device.model == "iPad" || device.model == "iPad Simulator"),
+    : name(engine::lowerCase(device.platformName)), android(name == "android"), ios(name == "iphone os"),
+      win(name == "win"), mac(name == "mac os x"), iPad(device.model == "iPad" || device.model == "iPad Simulator"),
       tablet(android ? diagonalInches(device) >= kTabletDiagonalInches : iPad)
 {}
 
