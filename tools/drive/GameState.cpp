@@ -1,60 +1,38 @@
 #include "drive/GameState.hpp"
 
-#include "engine/display/Text.hpp"
+#include "drive/GameView.hpp"
 #include "game/Application.hpp"
+#include "rkgamekit/display/older/UIButton.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <vector>
 
 namespace drive {
 namespace {
 
 using engine::Json;
 
-/// A text this close behind one with the same words is its shadow.
-constexpr double kShadowReach = 5;
-
-template <class T>
-void collectVisible(const engine::DisplayObject& object, const engine::Bounds& screen, std::vector<const T*>& found)
+template <class Enum>
+Json nameOrNull(const std::optional<Enum>& value)
 {
-    if (!object.isVisible || object.alpha <= 0)
-        return;
-    if (const auto* one = dynamic_cast<const T*>(&object); one && screen.contains(object.contentBounds().center()))
-        found.push_back(one);
-    if (const auto* group = dynamic_cast<const engine::Group*>(&object))
-        for (const auto& child : group->children())
-            collectVisible(*child, screen, found);
+    return value ? Json(nameOf(*value)) : Json();
 }
 
-/// The objects of a class that have some opacity and their centre on the screen, from the back to the front.
-template <class T>
-std::vector<const T*> visible(const engine::Engine& engine)
+Json describeButton(const engine::DisplayObject& button, const std::string& id, const std::string& label)
 {
-    std::vector<const T*> found;
-    collectVisible(engine.stage, engine.viewport.visible, found);
-    return found;
+    const engine::Point center = centerOf(button);
+    return {{"id", id}, {"label", label}, {"x", center.x}, {"y", center.y}};
 }
 
-bool isShadowOf(const engine::Text& back, const engine::Text& front)
+Json describeButtons(const GameView& view)
 {
-    const engine::Point offset = back.position() - front.position();
-    return back.parent() == front.parent() && back.text() == front.text() &&
-           std::hypot(offset.x, offset.y) <= kShadowReach;
-}
-
-Json describeTexts(const engine::Engine& engine)
-{
-    const auto texts = visible<engine::Text>(engine);
-    Json words = Json::array();
-    for (std::size_t place = 0; place < texts.size(); ++place) {
-        const engine::Text& text = *texts[place];
-        const bool isShadow = place + 1 < texts.size() && isShadowOf(text, *texts[place + 1]);
-        if (!text.text().empty() && text.fillColor().a > 0 && !isShadow)
-            words.push_back(text.text());
-    }
-    return words;
+    Json buttons = Json::array();
+    for (const rk::ButtonWidget* button : view.buttons())
+        buttons.push_back(describeButton(*button, button->id(), button->getLabel()));
+    for (const rk::UIButton* button : view.olderButtons())
+        buttons.push_back(describeButton(*button, button->id(), ""));
+    return buttons;
 }
 
 Json describeAlert(const engine::Alert* alert)
@@ -64,17 +42,48 @@ Json describeAlert(const engine::Alert* alert)
     return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
 }
 
+Json describePlay(const GameView& view)
+{
+    const game::Game* play = view.play();
+    if (!play)
+        return nullptr;
+
+    Json gloops = Json::array();
+    for (const game::Gloop* gloop : view.gloops()) {
+        const engine::Point center = centerOf(gloop->touchArea());
+        gloops.push_back({{"color", nameOf(gloop->color())},
+                          {"shape", nameOf(gloop->shape())},
+                          {"x", center.x},
+                          {"y", center.y},
+                          {"glowing", gloop->isGlowing()}});
+    }
+
+    const game::Goal& goal = play->goal();
+    return {{"pack", play->level().packIndex},
+            {"level", play->level().index},
+            {"active", play->isActive()},
+            {"paused", play->isPaused()},
+            {"phrase", play->currentPhraseIndex()},
+            {"note", play->currentNoteIndex()},
+            {"errors", play->errors()},
+            {"clock", play->secondsLeft()},
+            {"goal", {{"kind", nameOf(goal.kind)}, {"color", nameOrNull(goal.color)}, {"shape", nameOrNull(goal.shape)}}},
+            {"gloops", gloops}};
+}
+
 } // namespace
 
-// One line for each field, and one function above for each that takes work.
 Json describeState(game::Application& application)
 {
     const engine::Engine& engine = application.lib.engine;
-    return {
-        {"time", std::llround(engine.clock.now())},
-        {"texts", describeTexts(engine)},
-        {"alert", describeAlert(engine.alerts.current())},
-    };
+    const GameView view(application);
+    return {{"time", std::llround(engine.clock.now())},
+            {"surface", view.surface()},
+            {"underwater", view.underwater()},
+            {"buttons", describeButtons(view)},
+            {"texts", view.texts()},
+            {"alert", describeAlert(engine.alerts.current())},
+            {"play", describePlay(view)}};
 }
 
 } // namespace drive

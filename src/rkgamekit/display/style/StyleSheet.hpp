@@ -32,6 +32,8 @@ struct StyleSheet {
     std::optional<StyleSection<PageMarkerStyle>> pageMarker;
     std::optional<StyleSection<CellStyle>> cell;
     std::optional<StyleSection<ParallaxStyle>> parallax;
+    /// The pages of a tutorial, in order.
+    std::vector<ImageDescriptor> tutorial;
 };
 
 /// One section of every sheet, and its name for messages.

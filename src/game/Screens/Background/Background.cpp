@@ -1,0 +1,237 @@
+#include "game/Screens/Background/Background.hpp"
+
+#include "engine/display/Image.hpp"
+#include "game/RKConfig/RKAudioConfig.hpp"
+#include "rkgamekit/core/contents/RKTouchLocker.hpp"
+#include "rkgamekit/core/time/RKEasing.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace game {
+namespace {
+
+using engine::Color;
+
+const rk::SpriteSheet kSheet = sheetIn("Background", "Background");
+
+constexpr std::array kPackTints{Color::fromBytes(0, 120, 200), Color::fromBytes(0, 151, 158),
+                                Color::fromBytes(0, 92, 186),  Color::fromBytes(0, 130, 120),
+                                Color::fromBytes(66, 99, 196), Color::fromBytes(96, 86, 195)};
+constexpr Color kSettingsTint = Color::fromBytes(50, 180, 250);
+constexpr double kTintTime = 300;
+constexpr engine::Size kUnderwaterPictureSize{384, 568};
+/// The shark and the fish keep to this upper share of the screen.
+constexpr double kSwimmingDepth = 0.55;
+
+bool isPack(int index)
+{
+    return index >= 1 && index <= std::ssize(kPackTints);
+}
+
+Color tintOf(std::optional<int> index)
+{
+    return index && isPack(*index) ? kPackTints[*index - 1] : kSettingsTint;
+}
+
+} // namespace
+
+std::unique_ptr<engine::DisplayObject> newUnderwaterPicture(rk::RKLibrary& lib, int index)
+{
+    const std::string file = fmt::format("{}Backgrounds/background{}.png", gameScreenResourcesFolder, index);
+    return std::make_unique<engine::Image>(lib.engine.textures, file, kUnderwaterPictureSize);
+}
+
+Background::Background(Application& application, rk::RKContentStack& stack, const BackgroundParams& params)
+    : ScreenContent(application, stack)
+{
+    addSky();
+    addWater(tintOf(params.index));
+
+    rayLight_ = &insert(style.newImage(kSheet.frame("background_raylights")));
+    rayLight_->setAnchor({0, 0});
+    rayLight_->setPosition({screen.screenLeft, screen.screenBottom});
+    rayLight_->alpha = 0;
+
+    underwater_ = &addStack(screen.screenHeight);
+    surface_ = &addStack(0);
+}
+
+void Background::addSky()
+{
+    auto& sky = insert(style.newTiledImage({.image = kTilesSheet.frame("bgmenus_sky"), .width = screen.screenWidth}));
+    sky.anchorY = 0;
+    sky.setPosition({screen.centerX, screen.screenTop});
+
+    std::array frames{"bgmenus_cloud01", "bgmenus_cloud02", "bgmenus_cloud03", "bgmenus_cloud04"};
+    std::array heights{0.0, 60.0, 130.0, 190.0};
+    lib.engine.random.shuffle(frames);
+    lib.engine.random.shuffle(heights);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        clouds_.push_back(&insert(style.newImage(kSheet.frame(frames[i]))));
+        clouds_.back()->y = heights[i];
+    }
+}
+
+void Background::addWater(const Color& tint)
+{
+    const auto addStrip = [&](const char* sheet, const char* tile, double height, double aboveBottom, double period) {
+        auto& strip = add<WaterStrip>(lib, WaterStripOptions{.sheet = sheetIn("Background", sheet),
+                                                             .name = tile,
+                                                             .height = height,
+                                                             .y = screen.screenBottom - aboveBottom,
+                                                             .time = period,
+                                                             .direction = WaterDirection::kLeft});
+        strip.tint(tint);
+        strips_.push_back(&strip);
+    };
+    addStrip("Wave1", "bgmenus_watertile_bottom", 128, 64, 2000);
+    addStrip("Wave2", "bgmenus_watertile_middle", 64, 160, 4000);
+    addStrip("Wave3", "bgmenus_watertile_top", 64, 224, 8000);
+}
+
+rk::RKContentStack& Background::addStack(double top)
+{
+    auto& stack = add<rk::RKContentStack>(lib.contents);
+    stack.y = top;
+    stack.gameObject_start();
+    return stack;
+}
+
+void Background::onStart()
+{
+    ScreenContent::onStart();
+    for (WaterStrip* strip : strips_)
+        strip->gameObject_start();
+    startCloudTransitions();
+}
+
+void Background::onStop()
+{
+    ScreenContent::onStop();
+    surface_->gameObject_stop();
+    underwater_->gameObject_stop();
+}
+
+void Background::finish()
+{
+    finishWith(*this, {.alpha = 0});
+}
+
+void Background::goUnderwater(ScrollOptions options)
+{
+    audio.stopSound(sounds::kSurfaceLoop);
+    audio.stopSound(sounds::kBGM);
+    startUnderwaterTransitions();
+    underwater_->toFront();
+    transitionTo(*rayLight_, {.time = 2000, .delay = kBackgroundTransitionTime, .alpha = 1});
+    scrollTo(-screen.screenHeight, *surface_, std::move(options), [this] { audio.playSound(sounds::kUnderwaterLoop); });
+}
+
+void Background::goToSurface(ScrollOptions options)
+{
+    audio.stopSound(sounds::kUnderwaterLoop);
+    cancelAllTransitions();
+    startCloudTransitions();
+    stopUnderwaterTransitions();
+    transitionTo(*rayLight_, {.time = 200, .alpha = 0});
+    scrollTo(0, *underwater_, std::move(options));
+}
+
+void Background::scrollTo(double top, rk::RKContentStack& leftBehind, ScrollOptions options, Callback onStart)
+{
+    const auto arrive = [&leftBehind, callback = std::move(options.callback)] {
+        if (callback)
+            callback();
+        leftBehind.popAllContents();
+    };
+
+    // The lock lies on the stack that holds the sea, which stands still.
+    lockStackDuring(*this, {.time = kBackgroundTransitionTime,
+                            .delay = options.delay,
+                            .transition = engine::easing::inOutQuad,
+                            .y = top,
+                            .onStart = std::move(onStart),
+                            .onComplete = arrive});
+}
+
+void Background::changeColor(std::optional<int> index)
+{
+    for (WaterStrip* strip : strips_)
+        strip->changeColor(tintOf(index), kTintTime);
+}
+
+void Background::setIndex(int index)
+{
+    if (underwaterPicture_)
+        underwaterPicture_->removeSelf();
+    if (isPack(index)) {
+        underwaterPicture_ = insert(newUnderwaterPicture(lib, index), 0);
+        underwaterPicture_->anchorY = 0;
+        underwaterPicture_->setPosition({screen.centerX, screen.screenBottom});
+    }
+    changeColor(index);
+}
+
+void Background::startCloudTransitions()
+{
+    engine::Random& random = lib.engine.random;
+    for (engine::DisplayObject* cloud : clouds_) {
+        const double phase = random.uniform();
+        const double from = beyondEdge(*cloud, -1);
+        const double to = beyondEdge(*cloud, 1);
+        cloud->x = from + phase * (to - from);
+
+        const engine::AnimatedValue crossing{[from] { return from; }, [cloud](double now) { cloud->x = now; }, to};
+        transitionTo(*cloud, {.time = static_cast<double>(random.between(35'000, 65'000)),
+                              .transition = rk::phaseFracEasing(engine::easing::linear, phase),
+                              .iterations = engine::kForever,
+                              .values = {crossing}});
+    }
+}
+
+void Background::startUnderwaterTransitions()
+{
+    stopUnderwaterTransitions();
+    for (Swimmer& swimmer : swimmers_) {
+        swimmer.picture = insert(style.newImage(kSheet.frame(swimmer.frame)));
+        delayElementAnimation(swimmer);
+    }
+}
+
+void Background::stopUnderwaterTransitions()
+{
+    for (Swimmer& swimmer : swimmers_) {
+        stopTimer(swimmer.id);
+        if (swimmer.picture)
+            swimmer.picture->removeSelf();
+    }
+}
+
+void Background::delayElementAnimation(Swimmer& swimmer)
+{
+    engine::Random& random = lib.engine.random;
+    engine::DisplayObject& picture = *swimmer.picture;
+    picture.xScale = random.between(0, 1) == 0 ? 1 : -1;
+    picture.x = beyondEdge(picture, -picture.xScale);
+    picture.y = screen.screenHeight + random.between(1, static_cast<int>(kSwimmingDepth * screen.screenHeight));
+    startTimer(swimmer.id, random.between(1000, 5000), [this, &swimmer] { animateElement(swimmer); });
+}
+
+void Background::animateElement(Swimmer& swimmer)
+{
+    engine::DisplayObject& picture = *swimmer.picture;
+    transitionTo(picture,
+                 {.time = static_cast<double>(lib.engine.random.between(9000, 19'000)),
+                  .x = beyondEdge(picture, picture.xScale),
+                  .onComplete = [this, &swimmer] { delayElementAnimation(swimmer); }},
+                 swimmer.id);
+}
+
+double Background::beyondEdge(const engine::DisplayObject& picture, double side) const
+{
+    return side > 0 ? screen.screenRight + picture.width() : screen.screenLeft - picture.width();
+}
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "game/Screens/ScreenGame/Play/Hud.hpp"
+
+#include "game/RKConfig/RKAudioConfig.hpp"
+#include "game/Screens/ScreenContent.hpp"
+#include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
+#include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kFadeTime = 200;
+constexpr double kParkingDepth = 50;
+constexpr const char* kButtonFade = "kButtonTransition";
+
+} // namespace
+
+Hud::Hud(rk::RKLibrary& lib, rk::RKContentStack& stack)
+    : RKGameObject(lib.objects, kGameNotifications), lib_(lib), stack_(stack)
+{
+    const rk::RKScreenDimensions& screen = lib.screen;
+    pauseButton_ = &insert(lib.style.newButton(
+        {.id = "btPause", .style = buttonOn(kHudSheet, "bt_pause"), .onRelease = [this] { pauseButtonReleased(); }}));
+    pauseButton_->setPosition(
+        {screen.screenRight - pauseButton_->width() / 2, screen.screenBottom - pauseButton_->height() / 2});
+
+    auto& timeHolder = insert(lib.style.newImage(kPlaySheet.frame("holder_bg_timer")));
+    timeHolder.setAnchor({0, 1});
+    timeHolder.setPosition({screen.screenLeft, screen.screenBottom});
+
+    y = kParkingDepth;
+}
+
+void Hud::onStart()
+{
+    transitionTo(*this, {.time = 400, .y = 0});
+}
+
+void Hud::onPause()
+{
+    // A fade that froze here would keep its lock over the pause card.
+    cancelTransition(kButtonFade);
+    pauseButton_->alpha = 0;
+    pauseButton_->isVisible = false;
+}
+
+void Hud::onResume()
+{
+    isPausing_ = false;
+    pauseButton_->isVisible = true;
+    transitionTo(*pauseButton_, {.time = kFadeTime, .alpha = 1}, kButtonFade);
+}
+
+void Hud::pauseButtonReleased()
+{
+    if (gameObject_state() != State::kStateAlive || std::exchange(isPausing_, true))
+        return;
+
+    lib_.audio.playSound(sounds::kButton);
+    lib_.notifications.notify(kPauseButtonPressed);
+    if (isFinishing_) // Stopping the clock found that the time was up.
+        return;
+
+    const auto pause = [this] { gameObject_pause(); };
+    transitionTo(*pauseButton_, lockingTouch(stack_, {.time = kFadeTime, .alpha = 0, .onComplete = pause}), kButtonFade);
+}
+
+void Hud::finish()
+{
+    if (std::exchange(isFinishing_, true))
+        return;
+    gameObject_stop();
+    transitionTo(*this, {.time = kFadeTime, .alpha = 0, .onComplete = [this] { removeSelf(); }});
+}
+
+} // namespace game
