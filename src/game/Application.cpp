@@ -1,6 +1,8 @@
 #include "game/Application.hpp"
 
+#include "game/Constants.hpp"
 #include "game/RKConfig/RKLocalNotificationsConfig.hpp"
+#include "game/Screens/ScreenModules.hpp"
 
 namespace game {
 namespace {
@@ -23,6 +25,12 @@ Application::Application(engine::Engine& engine) : lib(engine, libraryConfig(eng
     engine.runtime.isStatusBarHidden = true;
     engine.runtime.keepsScreenAwake = true;
     leavingListener_ = rk::saveOnLeaving(engine.runtime, [this] { renewReminders(lib.localNotifications); });
+
+    defineScreenModules(*this);
+    engine.scenes.purgeOnSceneChange = true;
+    lib.loadingScreen.gotoSceneWithLoading(gameScreenScriptFile);
+    lib.analytics.sendEventHit("RK-General", "Experiments Test", std::nullopt,
+                               lib.tags.getNumber("experimentTest").value_or(0));
 }
 
 } // namespace game

@@ -7,12 +7,18 @@ rk::BoxStyle cardBox(BoxEdges edges)
     constexpr double kFrame = 42;
     const bool isTiled = edges == BoxEdges::tiled;
     const auto across = [&](const char* frame) {
-        return rk::BorderPiece{
-            .image = kTilesSheet.frame(frame), .tiled = isTiled, .scaled = !isTiled, .insetLeft = kFrame, .insetRight = kFrame};
+        return rk::BorderPiece{.image = kTilesSheet.frame(frame),
+                               .tiled = isTiled,
+                               .scaled = !isTiled,
+                               .insetLeft = kFrame,
+                               .insetRight = kFrame};
     };
     const auto upright = [&](const char* frame) {
-        return rk::BorderPiece{
-            .image = kTilesSheet.frame(frame), .tiled = isTiled, .scaled = !isTiled, .insetTop = kFrame, .insetBottom = kFrame};
+        return rk::BorderPiece{.image = kTilesSheet.frame(frame),
+                               .tiled = isTiled,
+                               .scaled = !isTiled,
+                               .insetTop = kFrame,
+                               .insetBottom = kFrame};
     };
     const auto corner = [](const char* frame) { return rk::BorderPiece{.image = kTilesSheet.frame(frame)}; };
 

@@ -34,7 +34,8 @@ inline rk::ButtonStyle buttonOn(const rk::SpriteSheet& sheet, const std::string&
 /// A star whose frames are "<name>_on" and "<name>_off".
 inline rk::StateImageParams starOn(const rk::SpriteSheet& sheet, const std::string& name, bool isLit = false)
 {
-    return {.sheet = sheet, .states = {{"on", name + "_on"}, {"off", name + "_off"}}, .initialState = isLit ? "on" : "off"};
+    return {
+        .sheet = sheet, .states = {{"on", name + "_on"}, {"off", name + "_off"}}, .initialState = isLit ? "on" : "off"};
 }
 
 enum class BoxEdges { stretched, tiled };

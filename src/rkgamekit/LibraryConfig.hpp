@@ -1,6 +1,7 @@
 // All that a game tells the library. A module whose table is absent warns or does without.
 #pragma once
 
+#include "rkgamekit/ads/RKAdsConfig.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
 #include "rkgamekit/core/analytics/RKAnalytics.hpp"
@@ -27,6 +28,8 @@ struct LibraryConfig {
     RKVersionConfig version;
     RKRatingConfig rating;
     std::optional<RKCreditsConfig> credits;
+    std::optional<RKAdsConfig> ads;
+    std::optional<RKMoreGamesConfig> moreGames;
     RKRegisterConfig registration;
     std::optional<RKProductsConfig> products;
     std::optional<RKPromoConfig> configRKPromo;

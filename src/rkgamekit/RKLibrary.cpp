@@ -38,6 +38,7 @@ RKLibrary::~RKLibrary()
 {
     // What is on the stage refers to the services, so it must not run once they are gone.
     engine.stage.content.removeChildren();
+    engine.stage.panels.removeChildren();
     engine.scenes.resolver = nullptr;
 }
 

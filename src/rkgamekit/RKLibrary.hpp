@@ -4,6 +4,8 @@
 
 #include "engine/Engine.hpp"
 #include "rkgamekit/LibraryConfig.hpp"
+#include "rkgamekit/ads/RKAds.hpp"
+#include "rkgamekit/ads/RKMoreGames.hpp"
 #include "rkgamekit/core/RKDevices.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
@@ -81,6 +83,10 @@ public:
     // Rating, credits, ads and sound.
     RKRating rating{engine, settings, analytics, config.configRK, config.rating};
     RKCredits credits{engine.runtime, engine.console, tableToFile, config.credits};
+    const AdServices adServices{engine,        config.configRK, screen, platform,  loader,
+                                notifications, timer,           ui,     nativeInfo};
+    RKAds ads{adServices, credits, config.ads};
+    RKMoreGames moreGames{adServices, ads, analytics, config.moreGames};
     RKAudio audio{engine, platform, settings, notifications};
 
     // Registration, the shop and the rest.

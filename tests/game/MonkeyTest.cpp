@@ -88,7 +88,8 @@ private:
     /// As often as not, on a button.
     Point somewhere()
     {
-        if (const auto buttons = random_.between(0, 1) == 0 ? player().buttons() : decltype(player().buttons())(); !buttons.empty())
+        if (const auto buttons = random_.between(0, 1) == 0 ? player().buttons() : decltype(player().buttons())();
+            !buttons.empty())
             return drive::centerOf(*random_.pick(buttons));
         const engine::Bounds screen = engine().viewport.visible;
         return {screen.xMin + random_.uniform() * screen.width(), screen.yMin + random_.uniform() * screen.height()};

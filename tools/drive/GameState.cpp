@@ -59,16 +59,17 @@ Json describePlay(const GameView& view)
     }
 
     const game::Goal& goal = play->goal();
-    return {{"pack", play->level().packIndex},
-            {"level", play->level().index},
-            {"active", play->isActive()},
-            {"paused", play->isPaused()},
-            {"phrase", play->currentPhraseIndex()},
-            {"note", play->currentNoteIndex()},
-            {"errors", play->errors()},
-            {"clock", play->secondsLeft()},
-            {"goal", {{"kind", nameOf(goal.kind)}, {"color", nameOrNull(goal.color)}, {"shape", nameOrNull(goal.shape)}}},
-            {"gloops", gloops}};
+    return {
+        {"pack", play->level().packIndex},
+        {"level", play->level().index},
+        {"active", play->isActive()},
+        {"paused", play->isPaused()},
+        {"phrase", play->currentPhraseIndex()},
+        {"note", play->currentNoteIndex()},
+        {"errors", play->errors()},
+        {"clock", play->secondsLeft()},
+        {"goal", {{"kind", nameOf(goal.kind)}, {"color", nameOrNull(goal.color)}, {"shape", nameOrNull(goal.shape)}}},
+        {"gloops", gloops}};
 }
 
 } // namespace

@@ -94,6 +94,11 @@ std::vector<const rk::ButtonWidget*> GameView::buttons() const
     return visible<rk::ButtonWidget>(application_.lib.engine);
 }
 
+std::vector<const rk::UIButton*> GameView::olderButtons() const
+{
+    return visible<rk::UIButton>(application_.lib.engine);
+}
+
 std::vector<std::string> GameView::texts() const
 {
     const auto texts = visible<engine::Text>(application_.lib.engine);

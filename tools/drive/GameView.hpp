@@ -3,6 +3,7 @@
 
 #include "game/Screens/ScreenGame/Game.hpp"
 #include "rkgamekit/display/buttons/ButtonWidget.hpp"
+#include "rkgamekit/display/older/UIButton.hpp"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ public:
 
     // What has some opacity and its centre on the screen, from the back to the front.
     std::vector<const rk::ButtonWidget*> buttons() const;
+    std::vector<const rk::UIButton*> olderButtons() const;
     std::vector<std::string> texts() const;
 
 private:

@@ -34,7 +34,8 @@ void Player::waitUntil(const std::string& what, const std::function<bool()>& con
 
 void Player::waitFor(const std::string& screenName, double limit)
 {
-    waitUntil(screenName, [&] { return screen() == screenName; }, limit);
+    waitUntil(
+        screenName, [&] { return screen() == screenName; }, limit);
 }
 
 std::optional<engine::Point> Player::reach(const std::string& button) const
@@ -63,9 +64,13 @@ void Player::press(const std::string& button)
 
 void Player::goToTitle()
 {
-    static const std::map<std::string, std::string> kWayBack{
-        {"ContentSettings", "btBack"},  {"ContentLevelSelection", "btBack"},     {"ContentPreGame", "btBack"}, {"Game", "btPause"},
-        {"ContentPause", "btMenu"}, {"ContentGameOverLevelWin", "btMenu"}, {"ContentGameOverLevelLose", "btMenu"}};
+    static const std::map<std::string, std::string> kWayBack{{"ContentSettings", "btBack"},
+                                                             {"ContentLevelSelection", "btBack"},
+                                                             {"ContentPreGame", "btBack"},
+                                                             {"Game", "btPause"},
+                                                             {"ContentPause", "btMenu"},
+                                                             {"ContentGameOverLevelWin", "btMenu"},
+                                                             {"ContentGameOverLevelLose", "btMenu"}};
 
     const auto stepBack = [&] {
         host_.engine().alerts.press(1);
@@ -147,7 +152,9 @@ std::optional<engine::Point> Player::wrongSpot() const
     // Touch areas overlap, and a right gloop or the pause button would take the touch.
     const auto isTaken = [&](engine::Point spot) {
         const auto covers = [&](const engine::DisplayObject& object) { return object.contentBounds().contains(spot); };
-        return std::ranges::any_of(gloops(), [&](auto* gloop) { return gloop->isCorrect(play()->goal()) && covers(gloop->touchArea()); }) ||
+        return std::ranges::any_of(
+                   gloops(),
+                   [&](auto* gloop) { return gloop->isCorrect(play()->goal()) && covers(gloop->touchArea()); }) ||
                std::ranges::any_of(buttons(), [&](auto* button) { return covers(*button); });
     };
     for (const game::Gloop* gloop : gloops())

@@ -45,6 +45,11 @@ rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings)
                      .customEvents = {{"PlayCount", {6}}},
                      .amazonStoreUrl = settings.address("amazonStoreHost", "/gp/mas/dl/android")};
     config.credits = rk::RKCreditsConfig{{"kCreditNoAds", 0}};
+    config.ads = {.url = {.android = settings.address("adsHost", "/ads/gloopgroove-ads-and.json"),
+                          .iOS = settings.address("adsHost", "/ads/gloopgroove-ads-ios.json"),
+                          .amazon = settings.address("adsHost", "/ads/gloopgroove-ads-amz.json")},
+                  .noAdsCredit = "kCreditNoAds"};
+    config.moreGames = {.url = settings.address("moreGamesHost", "/?from=gloop-groove")};
     config.registration = {.android = settings.address("registerHost", "/gloopgrooveand-register"),
                            .iOS = settings.address("registerHost", "/gloopgroove-register"),
                            .amazon = settings.address("registerHost", "/gloopgrooveamz-register")};

@@ -8,7 +8,8 @@ BulletsIndicator::BulletsIndicator(const BulletsOptions& options)
 {
     const BulletsOptions::Offset& offset = options.bulletOffset;
     const double gaps = std::max(1, options.bulletsCount - 1);
-    const engine::Point step{offset.width ? *offset.width / gaps : offset.x, offset.height ? *offset.height / gaps : offset.y};
+    const engine::Point step{offset.width ? *offset.width / gaps : offset.x,
+                             offset.height ? *offset.height / gaps : offset.y};
 
     anchorChildren = true;
     for (int i = 0; i < options.bulletsCount; ++i) {

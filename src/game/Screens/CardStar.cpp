@@ -16,7 +16,8 @@ constexpr std::array kChimes{&sounds::kStar1, &sounds::kStar2, &sounds::kStar3};
 } // namespace
 
 CardStar::CardStar(rk::RKLibrary& lib, const rk::SpriteSheet& sheet, rk::GameObjectNotifications notifications)
-    : RKGameObject(lib.objects, notifications), lib_(lib), picture_(insert(lib.style.newStateImage(starOn(sheet, "star_big"))))
+    : RKGameObject(lib.objects, notifications), lib_(lib),
+      picture_(insert(lib.style.newStateImage(starOn(sheet, "star_big"))))
 {}
 
 void CardStar::start(double delay, bool isActive)
@@ -39,7 +40,8 @@ void CardStar::makeOffAnimation()
 
 void CardStar::swing(double period)
 {
-    transitionTo(picture_, {.time = period, .transition = rk::continuousLoop, .iterations = engine::kForever, .rotation = 360},
+    transitionTo(picture_,
+                 {.time = period, .transition = rk::continuousLoop, .iterations = engine::kForever, .rotation = 360},
                  "kStarRotateAnimation");
 }
 
@@ -59,7 +61,8 @@ void ContentPreGameStar::makeOnAnimation()
 }
 
 Star::Star(rk::RKLibrary& lib, const rk::SpriteSheet& sheet, rk::GameObjectNotifications notifications, int index)
-    : CardStar(lib, sheet, notifications), spinLight_(insert(lib.style.newImage(sheet.frame("spinlight_star")), 0)), index_(index)
+    : CardStar(lib, sheet, notifications), spinLight_(insert(lib.style.newImage(sheet.frame("spinlight_star")), 0)),
+      index_(index)
 {
     spinLight_.alpha = 0;
 }

@@ -20,7 +20,8 @@ void CreditButton::update()
 void CreditButton::onStart()
 {
     update();
-    shopListener_ = lib_.notifications.registerListener(rk::kNotificationDidBuy, *this, [this](const auto&) { update(); });
+    shopListener_ =
+        lib_.notifications.registerListener(rk::kNotificationDidBuy, *this, [this](const auto&) { update(); });
 }
 
 } // namespace game

@@ -34,7 +34,8 @@ std::unique_ptr<engine::DisplayObject> GoalPictures::swatch() const
 std::unique_ptr<engine::DisplayObject> GoalPictures::shapeIcon() const
 {
     const bool isTinted = goal.kind == GoalKind::colorAndShape;
-    auto icon = style.newImage(sheet.frame(fmt::format("search_gloop_{}{}", nameOf(*goal.shape), isTinted ? "_white" : "")));
+    auto icon =
+        style.newImage(sheet.frame(fmt::format("search_gloop_{}{}", nameOf(*goal.shape), isTinted ? "_white" : "")));
     if (isTinted)
         icon->setFillColor(rgbOf(*goal.color));
     return icon;

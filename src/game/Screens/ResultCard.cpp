@@ -18,7 +18,8 @@ constexpr double kFadeTime = 400;
 
 ResultCard::ResultCard(Application& application, rk::RKContentStack& stack, Background& background,
                        const LevelEntry& level, rk::GameObjectNotifications children, const char* adScreen)
-    : ScreenContent(application, stack, {.children = children}), background_(background), level_(level), adScreen_(adScreen)
+    : ScreenContent(application, stack, {.children = children}), background_(background), level_(level),
+      adScreen_(adScreen)
 {
     // Under all that follows, so that touches beside the box stop at the card.
     rk::lockGlobalTouch(*this, screen, rk::RKContentStack::kMargin);

@@ -1,4 +1,5 @@
-// What the level-complete and the level-failed card share: how they come and go, Menu and Retry, and the count of plays.
+// What the level-complete and the level-failed card share: how they come and go, Menu and Retry, and the count of
+// plays.
 #pragma once
 
 #include "game/Configs/Catalogue.hpp"

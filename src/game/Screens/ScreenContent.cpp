@@ -56,7 +56,8 @@ Callback ScreenContent::playing(const rk::SoundInfo& sound)
 rk::ButtonWidget& ScreenContent::addButton(engine::Group& parent, const char* id, const rk::ButtonStyle& look,
                                            engine::Point place, Callback onRelease)
 {
-    return parent.insert(style.newButton({.id = id, .style = look, .x = place.x, .y = place.y, .onRelease = std::move(onRelease)}));
+    return parent.insert(
+        style.newButton({.id = id, .style = look, .x = place.x, .y = place.y, .onRelease = std::move(onRelease)}));
 }
 
 void ScreenContent::finishWith(engine::DisplayObject& target, engine::TransitionParams exit, Callback callback)

@@ -20,9 +20,10 @@ namespace {
 template <class Content, class Params>
 void defineContent(Application& app, rk::ContentPath<Params> path)
 {
-    app.lib.loader.defineValue<rk::ContentModule<Params>>(
-        std::string(path.path),
-        [&app](rk::RKContentStack& stack, const Params& params) { return std::make_unique<Content>(app, stack, params); });
+    app.lib.loader.defineValue<rk::ContentModule<Params>>(std::string(path.path),
+                                                          [&app](rk::RKContentStack& stack, const Params& params) {
+                                                              return std::make_unique<Content>(app, stack, params);
+                                                          });
 }
 
 template <class Scene>

@@ -184,9 +184,10 @@ TEST_F(MenusTest, TheWinCardCountsUpLightsTheStarsAndCelebratesANewBest)
     wait(200);
     EXPECT_EQ(savedSettings()["PlayCount"], 1);
     EXPECT_THAT(player().texts(), Contains(fmt::format("Best: {}", score)));
-    EXPECT_THAT(sounds, ElementsAre("snd_results_score_counting", "snd_results_score_counting", "snd_ingame_results_get_one_star",
-                                    "snd_ingame_results_get_two_stars", "snd_ingame_results_get_three_stars",
-                                    "snd_results_new_best", "snd_results_button_share_pops"));
+    EXPECT_THAT(sounds, ElementsAre("snd_results_score_counting", "snd_results_score_counting",
+                                    "snd_ingame_results_get_one_star", "snd_ingame_results_get_two_stars",
+                                    "snd_ingame_results_get_three_stars", "snd_results_new_best",
+                                    "snd_results_button_share_pops"));
 
     player().press("btFacebook");
     wait(100);
@@ -243,8 +244,10 @@ TEST_F(MenusTest, ALostLevelShowsAnInterstitialThatCanBeClosed)
 {
     test::LoopbackServer server;
     server.answer("/ad", {.body = "<h1>Buy</h1>"});
-    server.answer("/ads/gloopgroove-ads-and.json", {.body = R"({"networks": [{"name": "html_interstitial", "enabled": true,
-        "type": ["interstitial"], "weight": 1, "networkParams": {"requestUrl": ")" + server.url("/ad") + R"("}}],
+    server.answer("/ads/gloopgroove-ads-and.json",
+                  {.body = R"({"networks": [{"name": "html_interstitial", "enabled": true,
+        "type": ["interstitial"], "weight": 1, "networkParams": {"requestUrl": ")" +
+                           server.url("/ad") + R"("}}],
         "types": {"interstitials": {"GameOverLoseScreen": {"networks": ["html_interstitial"]}}}})"});
     config.settings.set("adsHost", server.url());
     player();

@@ -102,11 +102,12 @@ TEST_F(PlayTest, TheLastSecondsAreCountedAloudAndThenTheLevelIsLost)
 {
     startLevel(1, 1);
     player().tapWrongGloop();
-    player().waitUntil("the end", [&] { return !game().isActive(); }, 300'000);
+    player().waitUntil(
+        "the end", [&] { return !game().isActive(); }, 300'000);
     EXPECT_THAT(sounds, ElementsAre(testing::_, "snd_ingame_time_countdown_01", "snd_ingame_time_countdown_01",
                                     "snd_ingame_time_countdown_02", "snd_ingame_time_countdown_02",
-                                    "snd_ingame_time_countdown_03", "snd_ingame_time_countdown_03", "snd_ingame_times_up",
-                                    "snd_endlevel_game_over"));
+                                    "snd_ingame_time_countdown_03", "snd_ingame_time_countdown_03",
+                                    "snd_ingame_times_up", "snd_endlevel_game_over"));
 
     suspendAndResume(); // Refused: the way out must not freeze.
     wait(1780);
@@ -175,7 +176,8 @@ TEST_F(PlayTest, ASuspendThatOvertakesThePauseButtonPausesOnce)
 TEST_F(PlayTest, APauseThatFindsTheTimeUpEndsTheLevel)
 {
     startLevel(1, 1);
-    player().waitUntil("the last tick", [&] { return clock() < 0.09; }, 300'000);
+    player().waitUntil(
+        "the last tick", [&] { return clock() < 0.09; }, 300'000);
     engine().clock.set(engine().clock.now() + 95, engine().clock.wallTime());
     suspendAndResume();
 
@@ -221,7 +223,8 @@ TEST_F(PlayTest, EveryWaveHoldsAsManyRightGloopsAsItsPhraseHasNotesLeft)
         startLevel(pack, index);
         for (int tap = 0; tap < 25; ++tap) {
             tap == 12 ? player().tapWrongGloop() : player().tapRightGloop();
-            const auto right = std::ranges::count_if(player().gloops(), [&](auto* g) { return g->isCorrect(game().goal()); });
+            const auto right =
+                std::ranges::count_if(player().gloops(), [&](auto* g) { return g->isCorrect(game().goal()); });
             ASSERT_EQ(right, phraseLength() - game().currentNoteIndex() + 1) << pack << "-" << index;
         }
         player().goToTitle();

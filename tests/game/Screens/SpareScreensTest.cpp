@@ -50,7 +50,9 @@ TEST_F(SpareScreensTest, AProductCellBuysAndRefundsAndACreditButtonFollowsPurcha
 {
     rk::LibraryConfig shop = libraryConfig({});
     shop.credits = {{"kCreditSoftCurrency", 50}};
-    shop.products = {{"hint", {.name = "hint", .chargeCredits = {{{"kCreditSoftCurrency", 20}}}, .purchaseCredits = {{"kHint", 1}}}}};
+    shop.products = {
+        {"hint",
+         {.name = "hint", .chargeCredits = {{{"kCreditSoftCurrency", 20}}}, .purchaseCredits = {{"kHint", 1}}}}};
     rk::RKLibrary library(engine(), shop);
     auto& cell = stage().add<ContentPreGameProductCell>(library, ProductCellParams{"hint", "product_hint"});
     auto& balance = stage().add<CreditButton>(

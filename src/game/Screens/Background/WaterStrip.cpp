@@ -32,12 +32,14 @@ engine::AnimatedValue moving(double& value, double target)
 WaterStrip::WaterStrip(rk::RKLibrary& lib, const WaterStripOptions& options)
     : RKGameObject(lib.objects), lib_(lib),
       rect_(add<engine::Rect>(
-          engine::Size{options.width.value_or(lib.screen.screenWidth), options.height.value_or(lib.screen.screenHeight)},
+          engine::Size{options.width.value_or(lib.screen.screenWidth),
+                       options.height.value_or(lib.screen.screenHeight)},
           engine::Point{options.x.value_or(lib.screen.centerX), options.y.value_or(lib.screen.centerY)})),
       offsetPerPeriod_(offsetOf(options.direction)), period_(options.time)
 {
     insert(rk::newGlobalLocker(lib.screen, rk::RKContentStack::kMargin), 0);
-    rect_.fill = {.texture = lib.sheets.newImageSheet(options.sheet.imageSheet, options.sheet.sheetInfo).imageSheet->texture(),
+    rect_.fill = {.texture =
+                      lib.sheets.newImageSheet(options.sheet.imageSheet, options.sheet.sheetInfo).imageSheet->texture(),
                   .tileSize = *lib.style.getImageSize(options.sheet.frame(options.name))};
 }
 

@@ -31,11 +31,12 @@ ContentGameOverLevelWin::ContentGameOverLevelWin(Application& application, rk::R
     : ResultCard(application, stack, params.background, params.currentLevel, kStarNotifications, "GameOverWinScreen"),
       result_(params.result), box_(insert(style.newBox({.style = cardBox(), .width = 260, .height = 320})))
 {
-    box_.insert(style.newText(
-        {.style = magical(22), .label = fmt::format("LEVEL {}-{}", level_.packIndex, level_.index), .y = -130 + kTextYOffset}));
+    box_.insert(style.newText({.style = magical(22),
+                               .label = fmt::format("LEVEL {}-{}", level_.packIndex, level_.index),
+                               .y = -130 + kTextYOffset}));
     addStars();
-    totalScoreText_ = &box_.insert(
-        style.newUpdatableText({.style = magical(30), .value = static_cast<double>(result_.initialScore), .y = 8 + kTextYOffset}));
+    totalScoreText_ = &box_.insert(style.newUpdatableText(
+        {.style = magical(30), .value = static_cast<double>(result_.initialScore), .y = 8 + kTextYOffset}));
     addHighScore();
     addButtons();
 }
@@ -44,7 +45,8 @@ void ContentGameOverLevelWin::addStars()
 {
     for (int index = 1; index <= result_.totalStars; ++index) {
         stars_.push_back(&box_.add<Star>(lib, kSheet, kStarNotifications, index));
-        stars_.back()->setPosition({kStarStep * (index - (result_.totalStars + 1) / 2.0), kStarsY + (index % 2 == 1 ? 10 : -10)});
+        stars_.back()->setPosition(
+            {kStarStep * (index - (result_.totalStars + 1) / 2.0), kStarsY + (index % 2 == 1 ? 10 : -10)});
     }
 }
 
@@ -53,18 +55,22 @@ void ContentGameOverLevelWin::addHighScore()
     const auto& holder = box_.insert(style.newImage(kSheet.frame("holder_bg_highscore"), {0, kHighScoreY}));
     bestLabel_ = &addBestLabel(result_.previousHighScore);
 
-    newHighScoreImage_ = &box_.insert(style.newImage(kSheet.frame("newhighscore_badge"), {-holder.width() / 2 + 10, kHighScoreY}));
+    newHighScoreImage_ =
+        &box_.insert(style.newImage(kSheet.frame("newhighscore_badge"), {-holder.width() / 2 + 10, kHighScoreY}));
     newHighScoreImage_->alpha = 0;
 
-    facebookButton_ = &addButton(box_, "btFacebook", buttonOn(kSheet, "bt_share"), {59, kHighScoreY - 2}, whileActive([this] { share(); }));
+    facebookButton_ = &addButton(box_, "btFacebook", buttonOn(kSheet, "bt_share"), {59, kHighScoreY - 2},
+                                 whileActive([this] { share(); }));
     facebookButton_->setAnchor({0, 0.8});
     facebookButton_->alpha = 0;
 }
 
 void ContentGameOverLevelWin::addButtons()
 {
-    auto& menu = addButton(box_, "btMenu", buttonOn(kSheet, "bt_menusmall"), {-40, kButtonsY}, leaving([this] { goToMenu(); }));
-    auto& again = addButton(box_, "btRetry", buttonOn(kSheet, "bt_retrysmall"), {0, kButtonsY}, leaving([this] { retry(); }));
+    auto& menu =
+        addButton(box_, "btMenu", buttonOn(kSheet, "bt_menusmall"), {-40, kButtonsY}, leaving([this] { goToMenu(); }));
+    auto& again =
+        addButton(box_, "btRetry", buttonOn(kSheet, "bt_retrysmall"), {0, kButtonsY}, leaving([this] { retry(); }));
     auto& onward = addButton(box_, "btNext", buttonOn(kSheet, "bt_next"), {40, kButtonsY}, leaving([this] { next(); }));
     menu.anchorX = 1;
     onward.anchorX = 0;
@@ -77,7 +83,8 @@ void ContentGameOverLevelWin::addButtons()
 
 rk::StyledText& ContentGameOverLevelWin::addBestLabel(int score)
 {
-    return box_.insert(style.newText({.style = magical(18), .label = fmt::format("Best: {}", score), .y = kHighScoreY + kTextYOffset}));
+    return box_.insert(style.newText(
+        {.style = magical(18), .label = fmt::format("Best: {}", score), .y = kHighScoreY + kTextYOffset}));
 }
 
 void ContentGameOverLevelWin::onShown()
@@ -110,7 +117,8 @@ void ContentGameOverLevelWin::makeScoreLabelAnimation(const std::string& label, 
         onDone();
     };
     const auto fadeOut = [this, &text, done] {
-        transitionTo(text, {.time = 1000, .delay = 350, .transition = easing::inQuad, .alpha = 0, .onComplete = done}, kFade);
+        transitionTo(text, {.time = 1000, .delay = 350, .transition = easing::inQuad, .alpha = 0, .onComplete = done},
+                     kFade);
     };
     transitionTo(text, {.time = 250, .transition = easing::inQuad, .alpha = 1, .onComplete = fadeOut}, kFade);
 }
@@ -140,7 +148,8 @@ void ContentGameOverLevelWin::startHighScoreAnimation()
                                .onComplete = swapLabels});
 
     newHighScoreImage_->setScale(3);
-    transitionTo(*newHighScoreImage_, {.time = 200, .delay = 1200, .transition = easing::inQuart, .scale = 1, .alpha = 1});
+    transitionTo(*newHighScoreImage_,
+                 {.time = 200, .delay = 1200, .transition = easing::inQuart, .scale = 1, .alpha = 1});
 
     const auto offered = [this] {
         rockShareButton(10);
@@ -158,7 +167,8 @@ void ContentGameOverLevelWin::startHighScoreAnimation()
 
 void ContentGameOverLevelWin::rockShareButton(double angle)
 {
-    transitionTo(*facebookButton_, {.time = 600, .rotation = angle, .onComplete = [this, angle] { rockShareButton(-angle); }});
+    transitionTo(*facebookButton_,
+                 {.time = 600, .rotation = angle, .onComplete = [this, angle] { rockShareButton(-angle); }});
 }
 
 void ContentGameOverLevelWin::next()

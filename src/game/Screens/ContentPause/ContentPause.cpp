@@ -42,9 +42,14 @@ void ContentPause::addButtons()
     const engine::Point top{screen.centerX, screen.screenTop + 0.6 * screen.screenHeight + 40};
 
     addButton(*this, "btResume", buttonOn(kSheet, "bt_play"), top, leaving([this] { resumeGame(); }));
-    addButton(*this, "btMenu", buttonOn(kSheet, "bt_menu"), top + engine::Point{-35, 70}, leaving([this] { goToMenu(); })).anchorX = 1;
-    addButton(*this, "btRetry", buttonOn(kSheet, "bt_retrysmall"), top + engine::Point{0, 70}, leaving([this] { retry(); }));
-    addButton(*this, "btTutorial", buttonOn(kSheet, "bt_tutorial"), top + engine::Point{35, 70}, whileActive([this] { showRules(); })).anchorX = 0;
+    addButton(*this, "btMenu", buttonOn(kSheet, "bt_menu"), top + engine::Point{-35, 70}, leaving([this] {
+        goToMenu();
+    })).anchorX = 1;
+    addButton(*this, "btRetry", buttonOn(kSheet, "bt_retrysmall"), top + engine::Point{0, 70},
+              leaving([this] { retry(); }));
+    addButton(*this, "btTutorial", buttonOn(kSheet, "bt_tutorial"), top + engine::Point{35, 70}, whileActive([this] {
+        showRules();
+    })).anchorX = 0;
 }
 
 void ContentPause::onStart()

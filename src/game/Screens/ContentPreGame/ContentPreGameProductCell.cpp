@@ -14,7 +14,8 @@ constexpr engine::Size kCellSize{65, 65};
 } // namespace
 
 ContentPreGameProductCell::ContentPreGameProductCell(rk::RKLibrary& lib, const ProductCellParams& params)
-    : RKGameObject(lib.objects, params.gameObjectNotifications), lib_(lib), product_(lib.products.getProduct(params.productName))
+    : RKGameObject(lib.objects, params.gameObjectNotifications), lib_(lib),
+      product_(lib.products.getProduct(params.productName))
 {
     if (!product_)
         throw engine::Error("ERROR : ContentPreGameProductCell : there is no product " + params.productName);
@@ -25,12 +26,18 @@ ContentPreGameProductCell::ContentPreGameProductCell(rk::RKLibrary& lib, const P
 
     rk::ButtonStyle buy = buttonOn(kSheet, "bt_buywcoinssmall");
     buy.labelStyle = {.font = "helvetica", .fontSize = 15, .labelXOffset = -4};
-    const rk::ButtonStyle selected{.sheet = kSheet, .defaultImage = "bt_buffselect_on", .overImage = "bt_buffselect_off"};
+    const rk::ButtonStyle selected{
+        .sheet = kSheet, .defaultImage = "bt_buffselect_on", .overImage = "bt_buffselect_off"};
     const std::string price = fmt::format("{}", product_->chargedCreditsOfType("kCreditSoftCurrency"));
-    button_ = &insert(lib.style.newStateButton(
-        {.states = {{.state = "buy", .style = buy, .label = price, .onRelease = [this] { lib_.shop.buyWithCredits(*product_); }},
-                    {.state = "selected", .style = selected, .onRelease = [this] { lib_.shop.refundWithCredits(*product_); }}},
-         .y = 20}));
+    button_ =
+        &insert(lib.style.newStateButton({.states = {{.state = "buy",
+                                                      .style = buy,
+                                                      .label = price,
+                                                      .onRelease = [this] { lib_.shop.buyWithCredits(*product_); }},
+                                                     {.state = "selected",
+                                                      .style = selected,
+                                                      .onRelease = [this] { lib_.shop.refundWithCredits(*product_); }}},
+                                          .y = 20}));
 
     setLocked(params.locked);
     update();
@@ -38,7 +45,7 @@ ContentPreGameProductCell::ContentPreGameProductCell(rk::RKLibrary& lib, const P
 
 void ContentPreGameProductCell::update()
 {
-    button_->setState(product_->hasPurchasedCredits() ? "selected" : "buy");
+    button_->setState(lib_.products.hasPurchasedCredits(*product_) ? "selected" : "buy");
 }
 
 void ContentPreGameProductCell::setLocked(bool isLocked)

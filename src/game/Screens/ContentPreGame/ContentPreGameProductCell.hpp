@@ -31,7 +31,7 @@ private:
     void onStop() override { listeners_.clear(); }
 
     rk::RKLibrary& lib_;
-    rk::RKProduct* product_;
+    const rk::RKProduct* product_;
     engine::DisplayObject* locker_ = nullptr;
     rk::RKStateButton* button_ = nullptr;
     std::vector<engine::Subscription> listeners_;

@@ -2,6 +2,7 @@
 
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/RKConfig/RKConfig.hpp"
+#include "game/RKConfig/RKLocalNotificationsConfig.hpp"
 #include "game/Screens/Background/Background.hpp"
 #include "game/Screens/ContentSettings/ContentSettingsStylesheet.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"
@@ -33,14 +34,15 @@ ContentSettings::ContentSettings(Application& application, rk::RKContentStack& s
     insert(rk::newGlobalLocker(screen));
     addSwitch("btMusic", "Music", audio.getEnableBgm(), &ContentSettings::switchMusic);
     addSwitch("btSound", "Sound", audio.getEnableSfx(), &ContentSettings::switchSound);
-    addSwitch("btAlerts", "Alerts", lib.localNotifications.getEnableLocalNotifications(), &ContentSettings::switchAlerts);
+    addSwitch("btAlerts", "Alerts", lib.localNotifications.getEnableLocalNotifications(),
+              &ContentSettings::switchAlerts);
 
     facebookConnector_ = &add<FacebookConnector>(lib, kRowNotifications);
     facebookConnector_->setPosition({screen.centerX, rows_.back()->y + 1.5 * kRowStep - 15});
     rows_.push_back(facebookConnector_);
 
-    backButton_ = &addButton(*this, "btBack", buttonOn(kSettingsSheet, "bt_back"), {screen.screenLeft + 5, screen.screenBottom - 5},
-                             leaving([this] { goBack(); }));
+    backButton_ = &addButton(*this, "btBack", buttonOn(kSettingsSheet, "bt_back"),
+                             {screen.screenLeft + 5, screen.screenBottom - 5}, leaving([this] { goBack(); }));
     backButton_->setAnchor({0, 1});
     backButton_->alpha = 0;
 }
@@ -58,10 +60,11 @@ void ContentSettings::addSwitch(const char* id, const char* label, bool isOn, vo
         box.goToNextState();
         (this->*onSwitched)(box.currentState() == rk::StateKey(true));
     };
-    auto& box = row.insert(style.newStateButton({.states = {{.state = true, .id = id, .style = checkbox(true), .onRelease = toggle},
-                                                            {.state = false, .id = id, .style = checkbox(false), .onRelease = toggle}},
-                                                 .initialState = isOn,
-                                                 .x = kRowGap}));
+    auto& box = row.insert(
+        style.newStateButton({.states = {{.state = true, .id = id, .style = checkbox(true), .onRelease = toggle},
+                                         {.state = false, .id = id, .style = checkbox(false), .onRelease = toggle}},
+                              .initialState = isOn,
+                              .x = kRowGap}));
     box.anchorChildren = true;
     box.anchorX = 0;
 }
@@ -73,7 +76,9 @@ void ContentSettings::onStart()
 
     double delay = 0;
     for (engine::DisplayObject* row : rows_) {
-        transitionTo(*row, {.time = 500, .delay = delay, .transition = engine::easing::outBack, .y = row->y - screen.screenHeight});
+        transitionTo(
+            *row,
+            {.time = 500, .delay = delay, .transition = engine::easing::outBack, .y = row->y - screen.screenHeight});
         delay += kRowStagger;
     }
     transitionTo(*backButton_, {.time = 500, .alpha = 1});

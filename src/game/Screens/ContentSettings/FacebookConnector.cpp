@@ -12,9 +12,18 @@ constexpr double kWidestName = 300;
 rk::StateButtonParams connectButton(rk::RKLibrary& lib)
 {
     rk::ButtonStyle wide = buttonOn(kSettingsSheet, "bt_long");
-    wide.labelStyle = {.font = kFont, .fontSize = 20, .labelColor = {{engine::kWhite, engine::kWhite}}, .labelYOffset = -2};
-    return {.states = {{.state = false, .id = "btLogin", .style = wide, .label = "LOGIN", .onRelease = [&lib] { lib.fbService.connect(); }},
-                       {.state = true, .id = "btLogout", .style = wide, .label = "LOGOUT", .onRelease = [&lib] { lib.fbService.disconnect(); }}},
+    wide.labelStyle = {
+        .font = kFont, .fontSize = 20, .labelColor = {{engine::kWhite, engine::kWhite}}, .labelYOffset = -2};
+    return {.states = {{.state = false,
+                        .id = "btLogin",
+                        .style = wide,
+                        .label = "LOGIN",
+                        .onRelease = [&lib] { lib.fbService.connect(); }},
+                       {.state = true,
+                        .id = "btLogout",
+                        .style = wide,
+                        .label = "LOGOUT",
+                        .onRelease = [&lib] { lib.fbService.disconnect(); }}},
             .initialState = lib.fb.didLogin()};
 }
 
@@ -30,7 +39,9 @@ FacebookConnector::FacebookConnector(rk::RKLibrary& lib, rk::GameObjectNotificat
 
 void FacebookConnector::onStart()
 {
-    const auto loggedIn = [this](const engine::Json& isLoggedIn, const std::string&) { connectButton_.setState(isLoggedIn == true); };
+    const auto loggedIn = [this](const engine::Json& isLoggedIn, const std::string&) {
+        connectButton_.setState(isLoggedIn == true);
+    };
     const auto userInfo = [this](const engine::Json& user, const std::string&) { showUser(user); };
     listeners_ = lib_.notifications.registerListeners(
         {{rk::kFacebookService / "loggedIn", loggedIn}, {rk::kFacebookService / "userInfo", userInfo}}, lifetime());

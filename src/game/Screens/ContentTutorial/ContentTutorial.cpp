@@ -27,13 +27,15 @@ std::vector<const char*> framesOf(const std::vector<std::string>& names)
 
 } // namespace
 
-ContentTutorial::ContentTutorial(Application& application, rk::RKContentStack& stack, const ContentTutorialParams& params)
+ContentTutorial::ContentTutorial(Application& application, rk::RKContentStack& stack,
+                                 const ContentTutorialParams& params)
     : ScreenContent(application, stack), pages_(framesOf(params.names)), callback_(params.callback),
       box_(insert(style.newBox({.style = cardBox(), .width = 285, .height = 334}))),
-      stateMachine_(tutorialPages(static_cast<int>(pages_.size()), std::bind_front(&ContentTutorial::showPage, this), [this] {
-          audio.playSound(sounds::kTutorialEnd);
-          finish();
-      }))
+      stateMachine_(
+          tutorialPages(static_cast<int>(pages_.size()), std::bind_front(&ContentTutorial::showPage, this), [this] {
+              audio.playSound(sounds::kTutorialEnd);
+              finish();
+          }))
 {
     if (!params.disableAnimation)
         box_.setScale(kTinyScale);

@@ -31,7 +31,7 @@ void ScreenTutorial::enterScene()
             stateMachine_.transitionWithInput(TutorialInput::next);
         return true;
     });
-    lib_.backKeyListeners.addBackKeyListener(engine::whileAlive(*this, [this] { close(); }));
+    lib_.backKeyListeners.addBackKeyListener([this] { close(); }, lifetime());
     stateMachine_.resetState();
 }
 

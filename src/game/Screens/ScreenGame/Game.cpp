@@ -4,6 +4,7 @@
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/Screens/ScreenGame/Play/SparkleAnimation.hpp"
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
+#include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
 
 namespace game {
 namespace {
@@ -15,7 +16,8 @@ constexpr double kEndDelay = 300;
 
 Game::Game(Application& application, rk::RKContentStack& stack, const ScreenParams& params)
     : ScreenContent(application, stack, {.own = kGameNotifications}), background_(params.background),
-      level_(app.catalogue.currentLevel()), song_(*findSong(level_.config.song))
+      level_(app.catalogue.currentLevel()), song_(*findSong(level_.config.song)), gloopArt_(lib),
+      sparkleSheet_(lib.sheets.newImageSheet(kSparkleSheet.imageSheet, kSparkleSheet.sheetInfo))
 {
     objective_ = add<Objective>(lib, level_.config);
     objective_->gameObject_start();
@@ -38,7 +40,8 @@ void Game::activate()
             wrongTap(*touchedWrongGloop_);
         return false;
     });
-    pauseButtonListener_ = lib.notifications.registerListener(kPauseButtonPressed, *this, [this] { pauseButtonPressed(); });
+    pauseButtonListener_ =
+        lib.notifications.registerListener(kPauseButtonPressed, *this, [this] { pauseButtonPressed(); });
 
     newWave();
     clock_->start();
@@ -105,7 +108,7 @@ void Game::rightTap(Gloop& gloop)
     if (noteIndex_ == phraseLength())
         changePhrase();
 
-    auto& sparkle = add<SparkleAnimation>(lib);
+    auto& sparkle = add<SparkleAnimation>(lib, sparkleSheet_);
     sparkle.setPosition(head);
     sparkle.gameObject_start();
 }

@@ -82,6 +82,8 @@ private:
     Background& background_;
     const LevelEntry& level_;
     const Song& song_;
+    const GloopArt gloopArt_;
+    const rk::LoadedSheet sparkleSheet_;
 
     engine::Weak<Objective> objective_;
     engine::Weak<Hud> hud_;

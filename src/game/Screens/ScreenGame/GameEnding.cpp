@@ -54,26 +54,27 @@ void Game::goToSurface(double extraDelay, Callback arrival)
     // Two copies of the loop, a little apart, make a fuller sea.
     audio.playSound(sounds::kSurfaceLoop);
     startTimer(kSurfaceDelay, [this] { audio.playSound(sounds::kSurfaceLoop); });
-    background_.goToSurface({.delay = kSurfaceDelay + extraDelay, .callback = engine::whileAlive(*this, std::move(arrival))});
+    background_.goToSurface(
+        {.delay = kSurfaceDelay + extraDelay, .callback = engine::whileAlive(*this, std::move(arrival))});
 }
 
 void Game::win(const LevelResult& result)
 {
     rk::RKAnalytics& analytics = lib.analytics;
     analytics.sendEventHit(kHitCategory, "Earned Stars", std::to_string(result.earnedStars), result.earnedStars);
-    analytics.sendSegmentedValueHit(kHitCategory, "Score", {1000, 5000, 10'000, 20'000, 30'000, 50'000}, result.score());
+    analytics.sendSegmentedValueHit(kHitCategory, "Score", {1000, 5000, 10'000, 20'000, 30'000, 50'000},
+                                    result.score());
     analytics.sendEventHit(kHitCategory, "Won");
 
     background_.surfaceContentStack().pushContentAndStart(
-        gameOverLevelWinContentScriptFile,
-        {.currentLevel = level_, .result = result, .background = background_});
+        gameOverLevelWinContentScriptFile, {.currentLevel = level_, .result = result, .background = background_});
 }
 
 void Game::lose()
 {
     lib.analytics.sendEventHit(kHitCategory, "Lost");
-    background_.surfaceContentStack().pushContentAndStart(
-        gameOverLevelLoseContentScriptFile, {.currentLevel = level_, .background = background_});
+    background_.surfaceContentStack().pushContentAndStart(gameOverLevelLoseContentScriptFile,
+                                                          {.currentLevel = level_, .background = background_});
 }
 
 void Game::hideHud()

@@ -15,7 +15,8 @@ LevelResult scoreWin(Catalogue& catalogue, const LevelEntry& level, double secon
 
     std::vector<ScoreStep> steps{{bonus, fmt::format("extra time: +{}", bonus)}};
     if (penalty > 0)
-        steps.push_back({static_cast<int>(std::max<std::int64_t>(0, bonus - penalty)), fmt::format("mistakes: -{}", penalty)});
+        steps.push_back(
+            {static_cast<int>(std::max<std::int64_t>(0, bonus - penalty)), fmt::format("mistakes: -{}", penalty)});
 
     const WinResult saved = catalogue.recordWin(level, steps.back().total);
     return {.totalStars = level.totalStars,

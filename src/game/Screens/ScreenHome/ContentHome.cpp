@@ -28,7 +28,8 @@ ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, co
 {
     audio.loadSoundGroup(groups::kGeneralSoundGroup);
 
-    spinNotes_ = &insert(style.newImage(kSheet.frame("spinnotes"), {screen.centerX, playButtonRest() + kPlayButtonDive - 50}));
+    spinNotes_ =
+        &insert(style.newImage(kSheet.frame("spinnotes"), {screen.centerX, playButtonRest() + kPlayButtonDive - 50}));
     spinNotes_->alpha = 0;
     gameTitle_ = &insert(style.newImage(kSheet.frame("game_title"), {screen.centerX, screen.screenTop - 30}));
     addButtons();
@@ -38,27 +39,28 @@ ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, co
     playBalloon_->setScale(kTinyScale);
     playBalloon_->rotation = kBalloonLean;
 
-    lib.googlePlus.newPlusOneButton(screen.screenRight - 140, screen.screenBottom - 25, rk::PlusOneSize::ButtonSizeMedium,
-                                    rk::PlusOneAnnotation::AnnotationTypeBubble);
+    lib.googlePlus.newPlusOneButton(screen.screenRight - 140, screen.screenBottom - 25,
+                                    rk::PlusOneSize::ButtonSizeMedium, rk::PlusOneAnnotation::AnnotationTypeBubble);
 }
 
 void ContentHome::addButtons()
 {
-    moreGamesButton_ = &addButton(*this, "btMoreGames", buttonOn(kSheet, "bt_moregames"),
-                                  {screen.screenLeft - 100, screen.screenTop + 40}, whileActive([this] { openMoreGames(); }));
+    moreGamesButton_ =
+        &addButton(*this, "btMoreGames", buttonOn(kSheet, "bt_moregames"),
+                   {screen.screenLeft - 100, screen.screenTop + 40}, whileActive([this] { openMoreGames(); }));
     moreGamesButton_->anchorX = 0;
 
-    playButton_ = &addButton(*this, "btPlay", buttonOn(kSheet, "bt_play"), {screen.centerX, playButtonRest() + kPlayButtonDive},
-                             leaving([this] { play(); }));
+    playButton_ = &addButton(*this, "btPlay", buttonOn(kSheet, "bt_play"),
+                             {screen.centerX, playButtonRest() + kPlayButtonDive}, leaving([this] { play(); }));
     playButton_->alpha = 0;
 
     const double bottom = screen.screenBottom - kCornerMargin;
-    settingsButton_ = &addButton(*this, "btSettings", buttonOn(kSheet, "bt_options"), {screen.screenLeft - kCornerParking, bottom},
-                                 leaving([this] { openSettings(); }));
+    settingsButton_ = &addButton(*this, "btSettings", buttonOn(kSheet, "bt_options"),
+                                 {screen.screenLeft - kCornerParking, bottom}, leaving([this] { openSettings(); }));
     settingsButton_->setAnchor({0, 1});
 
-    facebookButton_ = &addButton(*this, "btFacebook", buttonOn(kSheet, "bt_like"), {screen.screenRight + kCornerParking, bottom},
-                                 whileActive([this] { like(); }));
+    facebookButton_ = &addButton(*this, "btFacebook", buttonOn(kSheet, "bt_like"),
+                                 {screen.screenRight + kCornerParking, bottom}, whileActive([this] { like(); }));
     facebookButton_->setAnchor({1, 1});
 }
 
@@ -87,7 +89,8 @@ void ContentHome::enter()
     transitionTo(*spinNotes_, {.time = 600, .delay = 600, .alpha = 1}, "kNotes");
     transitionTo(*spinNotes_, {.time = 7000, .delay = 500, .iterations = engine::kForever, .rotation = 360});
 
-    transitionTo(*moreGamesButton_, {.time = 100, .delay = 800, .x = screen.screenLeft, .onStart = playing(sounds::kHomeScreenButton)});
+    transitionTo(*moreGamesButton_,
+                 {.time = 100, .delay = 800, .x = screen.screenLeft, .onStart = playing(sounds::kHomeScreenButton)});
     transitionTo(*settingsButton_, {.time = 100, .delay = 800, .x = screen.screenLeft + kCornerMargin});
     lockStackDuring(*facebookButton_, {.time = 100, .delay = 800, .x = screen.screenRight - kCornerMargin});
 

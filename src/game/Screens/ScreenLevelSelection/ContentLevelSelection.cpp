@@ -20,27 +20,30 @@ constexpr double kArrowMargin = 6;
 
 ContentLevelSelection::ContentLevelSelection(Application& application, rk::RKContentStack& stack,
                                              const ContentLevelSelectionParams& params)
-    : ScreenContent(application, stack, {.children = LevelSelectionCell::kNotifications}), background_(params.background),
-      disableAnimation_(params.disableAnimation), numberOfPages_(static_cast<int>(app.catalogue.packs().size())),
-      currentStars_(app.catalogue.earnedStars()), currentPage_(app.catalogue.currentPack().index),
-      contentGroup_(add<engine::Group>())
+    : ScreenContent(application, stack, {.children = LevelSelectionCell::kNotifications}),
+      background_(params.background), disableAnimation_(params.disableAnimation),
+      numberOfPages_(static_cast<int>(app.catalogue.packs().size())), currentStars_(app.catalogue.earnedStars()),
+      currentPage_(app.catalogue.currentPack().index), contentGroup_(add<engine::Group>())
 {
     const rk::PageMarkerStyle dots{kSelectionSheet.frame("page_marker_off"), kSelectionSheet.frame("page_marker_on")};
-    pageMarker_ = &contentGroup_.insert(style.newPageMarker(
-        {.style = dots, .pageNumber = numberOfPages_, .y = screen.screenBottom - 0.18 * screen.screenHeight, .xOffset = 20}));
+    pageMarker_ = &contentGroup_.insert(style.newPageMarker({.style = dots,
+                                                             .pageNumber = numberOfPages_,
+                                                             .y = screen.screenBottom - 0.18 * screen.screenHeight,
+                                                             .xOffset = 20}));
     addArrows();
     addStarsCounter();
 
     // Behind the arrows, which would otherwise lose their touches to the pages.
-    tableView_ = &contentGroup_.insert(style.newTableView({.style = rk::TableViewStyle{},
-                                                           .numItems = numberOfPages_,
-                                                           .itemCallback = [this](int pack, int) { return newTableViewItem(pack); },
-                                                           .initialFocus = currentPage_,
-                                                           .y = screen.centerY - 10}),
-                                       0);
+    tableView_ = &contentGroup_.insert(
+        style.newTableView({.style = rk::TableViewStyle{},
+                            .numItems = numberOfPages_,
+                            .itemCallback = [this](int pack, int) { return newTableViewItem(pack); },
+                            .initialFocus = currentPage_,
+                            .y = screen.centerY - 10}),
+        0);
 
-    backButton_ = &addButton(*this, "btBack", buttonOn(kGeneralSheet, "bt_back"), {screen.screenLeft + 5, screen.screenBottom + 45},
-                             leaving([this] { goBack(); }));
+    backButton_ = &addButton(*this, "btBack", buttonOn(kGeneralSheet, "bt_back"),
+                             {screen.screenLeft + 5, screen.screenBottom + 45}, leaving([this] { goBack(); }));
     backButton_->setAnchor({0, 1});
     contentGroup_.alpha = disableAnimation_ ? 1 : 0;
 }
@@ -51,8 +54,9 @@ void ContentLevelSelection::addArrows()
     navigateLeftButton_ = &addButton(contentGroup_, "btNavigateLeft", buttonOn(kSelectionSheet, "bt_arrowleft"),
                                      {screen.screenLeft + kArrowMargin, bottom}, whileActive([this] { turnPage(-1); }));
     navigateLeftButton_->setAnchor({0, 1});
-    navigateRightButton_ = &addButton(contentGroup_, "btNavigateRight", buttonOn(kSelectionSheet, "bt_arrowright"),
-                                      {screen.screenRight - kArrowMargin, bottom}, whileActive([this] { turnPage(1); }));
+    navigateRightButton_ =
+        &addButton(contentGroup_, "btNavigateRight", buttonOn(kSelectionSheet, "bt_arrowright"),
+                   {screen.screenRight - kArrowMargin, bottom}, whileActive([this] { turnPage(1); }));
     navigateRightButton_->setAnchor({1, 1});
 }
 
@@ -75,7 +79,8 @@ std::unique_ptr<rk::ScrollListItem> ContentLevelSelection::newTableViewItem(int 
     const auto open = [this](const LevelEntry& level) { leaving([&] { openLevel(level); })(); };
     auto page = std::make_unique<LevelSelectionCell>(
         app, app.catalogue.pack(pack), currentStars_,
-        LevelSelectionCell::Callbacks{.buttons = {.unlockedButton = open}, .gotFocus = [this, pack] { pageFocused(pack); }});
+        LevelSelectionCell::Callbacks{.buttons = {.unlockedButton = open},
+                                      .gotFocus = [this, pack] { pageFocused(pack); }});
     page->gameObject_start();
     return page;
 }

@@ -14,7 +14,8 @@ struct ContentLevelSelectionParams {
 
 class ContentLevelSelection : public ScreenContent {
 public:
-    ContentLevelSelection(Application& application, rk::RKContentStack& stack, const ContentLevelSelectionParams& params);
+    ContentLevelSelection(Application& application, rk::RKContentStack& stack,
+                          const ContentLevelSelectionParams& params);
 
     void finish(Callback callback = {});
 

@@ -16,10 +16,11 @@ constexpr double kSwipeDistance = 10;
 
 rk::ButtonStyle levelButton(const char* face, const char* pressedFace, const engine::Color& pressedText)
 {
-    return {.sheet = kSelectionSheet,
-            .defaultImage = face,
-            .overImage = pressedFace,
-            .labelStyle = {.font = kFont, .fontSize = 23, .labelColor = {{kDarkText, pressedText}}, .labelYOffset = -11}};
+    return {
+        .sheet = kSelectionSheet,
+        .defaultImage = face,
+        .overImage = pressedFace,
+        .labelStyle = {.font = kFont, .fontSize = 23, .labelColor = {{kDarkText, pressedText}}, .labelYOffset = -11}};
 }
 
 } // namespace
@@ -29,8 +30,10 @@ LevelGroup::LevelGroup(const rk::RKStyle& style, const LevelEntry& level, Callba
 {
     const std::string number = fmt::format("{:02}", (level.packIndex - 1) * kLevelsPerPack + level.index);
     const auto state = [&](const char* key, const rk::ButtonStyle& look) {
-        return rk::ButtonStateParams{
-            .state = key, .style = look, .label = number, .onEvent = [this](const rk::ButtonEvent& event) { buttonTouched(event); }};
+        return rk::ButtonStateParams{.state = key,
+                                     .style = look,
+                                     .label = number,
+                                     .onEvent = [this](const rk::ButtonEvent& event) { buttonTouched(event); }};
     };
     stateButton_ = &insert(style.newStateButton(
         {.states = {state("complete", levelButton("bt_level3stars_notpressed", "bt_level_pressed", kPressedText)),

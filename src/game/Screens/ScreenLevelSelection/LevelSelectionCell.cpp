@@ -29,7 +29,8 @@ std::unique_ptr<engine::Group> newLockedPack(const rk::RKStyle& style, int stars
 
     auto& price = notice->add<engine::Group>();
     price.insert(style.newImage(kSelectionSheet.frame("star_small_on")));
-    price.insert(style.newText({.style = magical(20, engine::kWhite), .label = std::to_string(starsToUnlock), .x = 32, .y = -3}));
+    price.insert(style.newText(
+        {.style = magical(20, engine::kWhite), .label = std::to_string(starsToUnlock), .x = 32, .y = -3}));
     price.anchorChildren = true;
     price.y = 10;
     return notice;
@@ -49,8 +50,9 @@ LevelSelectionCell::LevelSelectionCell(Application& app, const PackEntry& pack, 
     }
 
     // Unseen, it gives the page its area for swipes and taps.
-    insert(lib.style.newBackground(
-        {.style = rk::BackgroundStyle{.color = engine::kTransparent}, .width = lib.screen.screenWidth, .height = kBackingHeight}));
+    insert(lib.style.newBackground({.style = rk::BackgroundStyle{.color = engine::kTransparent},
+                                    .width = lib.screen.screenWidth,
+                                    .height = kBackingHeight}));
 
     auto& grid = add<engine::Group>();
     for (const LevelEntry& level : app.catalogue.levels(pack)) {

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/natives/RKNativeAdBridge.hpp"
 
+#include "engine/base/Strings.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/core/RKNativeBridge.hpp"
 #include "rkgamekit/core/audio/VideoNotifications.hpp"

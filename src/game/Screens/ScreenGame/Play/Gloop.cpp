@@ -19,9 +19,14 @@ std::string colorAnimation(GloopColor color)
     return fmt::format("color_{}", nameOf(color));
 }
 
+std::string skeletonFile(std::string_view shapeName)
+{
+    return fmt::format("{}gloop_{}.json", gameScreenResourcesFolder, shapeName);
+}
+
 rk::SkeletonConfig skeletonOf(const GloopConfig& config)
 {
-    return {.json = fmt::format("{}gloop_{}.json", gameScreenResourcesFolder, nameOf(config.shape)),
+    return {.json = skeletonFile(nameOf(config.shape)),
             .baseImageSheetFolder = gameScreenResourcesFolder,
             .baseSheetInfoPath = gameScreenResourcesPath,
             .animationStates = {{"wrong", {.animations = {kComplaint}}},
@@ -32,6 +37,15 @@ rk::SkeletonConfig skeletonOf(const GloopConfig& config)
 }
 
 } // namespace
+
+GloopArt::GloopArt(rk::RKLibrary& lib)
+{
+    for (const std::string_view shapeName : kGloopShapeNames) {
+        const rk::SpriteSheet sheet = sheetIn("ScreenGame", fmt::format("Gloop{}", shapeName));
+        skeletons_.push_back(lib.skeletons.dataOf(skeletonFile(shapeName)));
+        sheets_.push_back(lib.sheets.newImageSheet(sheet.imageSheet, sheet.sheetInfo));
+    }
+}
 
 Gloop::Gloop(rk::RKLibrary& lib, GloopConfig config)
     : RKGameObject(lib.objects, kGameObjectNotifications), lib_(lib), config_(std::move(config)),
@@ -46,8 +60,9 @@ Gloop::Gloop(rk::RKLibrary& lib, GloopConfig config)
 
 void Gloop::onStart()
 {
-    touchListener_ = touchArea_.touch.subscribe(
-        [this](const engine::TouchEvent& event) { return config_.touchCallback && config_.touchCallback(*this, event); });
+    touchListener_ = touchArea_.touch.subscribe([this](const engine::TouchEvent& event) {
+        return config_.touchCallback && config_.touchCallback(*this, event);
+    });
 }
 
 void Gloop::onStop()

@@ -7,6 +7,8 @@
 #include "rkgamekit/display/skeleton/RKSkeleton.hpp"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace game {
 
@@ -19,6 +21,16 @@ struct GloopConfig {
     GloopColor color = GloopColor::red;
     GloopShape shape = GloopShape::tri;
     GloopListener touchCallback;
+};
+
+/// Keeps every shape's skeleton and pictures loaded, so that no wave waits for a file.
+class GloopArt {
+public:
+    explicit GloopArt(rk::RKLibrary& lib);
+
+private:
+    std::vector<std::shared_ptr<const engine::SkeletonData>> skeletons_;
+    std::vector<rk::LoadedSheet> sheets_;
 };
 
 class Gloop : public engine::Group, public rk::RKGameObject {

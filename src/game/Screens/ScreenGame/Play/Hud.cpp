@@ -61,7 +61,8 @@ void Hud::pauseButtonReleased()
         return;
 
     const auto pause = [this] { gameObject_pause(); };
-    transitionTo(*pauseButton_, lockingTouch(stack_, {.time = kFadeTime, .alpha = 0, .onComplete = pause}), kButtonFade);
+    transitionTo(*pauseButton_, lockingTouch(stack_, {.time = kFadeTime, .alpha = 0, .onComplete = pause}),
+                 kButtonFade);
 }
 
 void Hud::finish()

@@ -34,8 +34,8 @@ rk::TextStyle penaltyStyle()
 } // namespace
 
 LevelClock::LevelClock(rk::RKLibrary& lib, rk::RKGameObject& owner, double levelTime, std::function<void()> onTimeUp)
-    : lib_(lib), owner_(owner),
-      chronometer_(lib.timer, lib.engine.runtime, {.tick = kTick, .countdown = true, .initialTime = levelTime + kHeadStart}),
+    : lib_(lib), owner_(owner), chronometer_(lib.timer, lib.engine.runtime,
+                                             {.tick = kTick, .countdown = true, .initialTime = levelTime + kHeadStart}),
       text_(insert(lib.style.newText({.style = magical(13, engine::kWhite)}))), onTimeUp_(std::move(onTimeUp))
 {
     setPosition({lib.screen.screenLeft + 26, lib.screen.screenBottom - 17 + kTextYOffset});
@@ -67,7 +67,8 @@ void LevelClock::showPenalty(double seconds, engine::Group& layer)
     number.alpha = 0;
     owner_.transitionTo(number, {.time = 100, .alpha = 1});
     owner_.transitionTo(number, {.time = 800, .y = y - 40});
-    owner_.transitionTo(number, {.time = 200, .delay = 700, .alpha = 0, .onComplete = [&number] { number.removeSelf(); }});
+    owner_.transitionTo(number,
+                        {.time = 200, .delay = 700, .alpha = 0, .onComplete = [&number] { number.removeSelf(); }});
 }
 
 void LevelClock::timeChanged(const rk::ChronometerEvent& event)

@@ -107,7 +107,9 @@ engine::Group& Objective::addPicture(const Goal& goal)
 
 void Objective::tick()
 {
-    const auto fade = [this] { transitionTo(*metronome_, {.time = 600, .alpha = 0, .onComplete = [this] { tick(); }}); };
+    const auto fade = [this] {
+        transitionTo(*metronome_, {.time = 600, .alpha = 0, .onComplete = [this] { tick(); }});
+    };
     transitionTo(*metronome_, {.time = 10, .alpha = 1, .onComplete = fade});
 }
 

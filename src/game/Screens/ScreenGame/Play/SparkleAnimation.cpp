@@ -1,7 +1,6 @@
 #include "game/Screens/ScreenGame/Play/SparkleAnimation.hpp"
 
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
-#include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
 
 namespace game {
 namespace {
@@ -9,21 +8,19 @@ namespace {
 constexpr int kFrameCount = 6;
 constexpr double kFrameTime = 70;
 
-engine::Sequence burst(rk::RKLibrary& lib)
+engine::Sequence burst(const rk::LoadedSheet& sheet)
 {
     return {.name = "kSequencePlay",
-            .frames = lib.sheets.frameIndexesFromImageSheetByFormat(kSparkleSheet.sheetInfo, "sparkles_explosion%02d", 1,
-                                                                    kFrameCount),
+            .frames =
+                rk::frameIndexesFromImageSheetByFormat(*sheet.sheetInfo, "sparkles_explosion%02d", 1, kFrameCount),
             .time = kFrameCount * kFrameTime,
             .loopCount = 1};
 }
 
 } // namespace
 
-SparkleAnimation::SparkleAnimation(rk::RKLibrary& lib)
-    : Sprite(lib.engine, lib.sheets.newImageSheet(kSparkleSheet.imageSheet, kSparkleSheet.sheetInfo).imageSheet,
-             {burst(lib)}),
-      RKGameObject(lib.objects, kGameObjectNotifications)
+SparkleAnimation::SparkleAnimation(rk::RKLibrary& lib, const rk::LoadedSheet& sheet)
+    : Sprite(lib.engine, sheet.imageSheet, {burst(sheet)}), RKGameObject(lib.objects, kGameObjectNotifications)
 {}
 
 void SparkleAnimation::onStart()

@@ -8,12 +8,12 @@ namespace game {
 
 class SparkleAnimation : public engine::Sprite, public rk::RKGameObject {
 public:
-    explicit SparkleAnimation(rk::RKLibrary& lib);
+    SparkleAnimation(rk::RKLibrary& lib, const rk::LoadedSheet& sheet);
 
 private:
     void onStart() override;
     void onStop() override { removeSelf(); }
-    void onPause() override { pause(); }
+    void onPause() override { Sprite::pause(); }
     void onResume() override { play(); }
 };
 

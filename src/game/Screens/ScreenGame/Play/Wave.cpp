@@ -8,9 +8,9 @@ namespace game {
 namespace {
 
 /// The places of a wave, from the screen's centre, in twentieths of the screen's width and height.
-constexpr engine::Point kWaveSlots[] = {
-    {-6, 8.5}, {7, -4},    {-1, -7},    {2.5, -6},    {-4, -3.5}, {6.5, -1}, {0, -2.2}, {-7.5, -1.6}, {-4, -0.5},
-    {6, 2},    {0.5, 2},   {-6.5, 2},   {4, 5.2},     {-2.5, 4.5}, {-7, 5},  {-1, 8},   {3, 9},       {7, 8}};
+constexpr engine::Point kWaveSlots[] = {{-6, 8.5}, {7, -4},      {-1, -7},   {2.5, -6}, {-4, -3.5}, {6.5, -1},
+                                        {0, -2.2}, {-7.5, -1.6}, {-4, -0.5}, {6, 2},    {0.5, 2},   {-6.5, 2},
+                                        {4, 5.2},  {-2.5, 4.5},  {-7, 5},    {-1, 8},   {3, 9},     {7, 8}};
 constexpr double kSlotUnit = 0.05;
 constexpr int kSlotJitter = 10;
 
