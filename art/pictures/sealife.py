@@ -1,26 +1,27 @@
 """What grows and lies on the sea floor. Each thing stands on (0, 0) and is about 60 units tall."""
 
-from kit import WHITE, at, bezier, dot, fade, glow, limb, line, mix, oval, path, polar, polygon, rounded, star
+from kit import (WHITE, at, bezier, clipped, dot, fade, glow, limb, line, mix, oval, path, polar, polygon, rim, rounded,
+                 star)
 
 DEEP = "#070c38"
 SHADOW = "#2a1060"
 
 
 def _lit(colour):
-    return fade(mix(colour, WHITE, 0.12), mix(colour, SHADOW, 0.45))
+    return fade(mix(colour, WHITE, 0.2), colour, mix(colour, SHADOW, 0.5))
 
 
 def coral(colour, chance):
     def branch(x, y, bearing, length, width):
         dx, dy = polar(length, bearing)
         twig = f"M{x} {y}q{dx * 0.8} {dy * 0.3} {dx} {dy}"
-        stems = line(twig, mix(colour, SHADOW, width / 26), width)
+        stems = line(twig, mix(colour, SHADOW, width / 34), width) + at(-width * 0.2, -0.4, line(twig, WHITE, width * 0.26), opacity=0.2)
         if width < 4.4:
             return stems + dot(x + dx - 0.4, y + dy, width * 0.3, mix(colour, WHITE, 0.4))
         return stems + "".join(branch(x + dx, y + dy, bearing * 0.55 + side * chance.uniform(24, 42),
                                       length * chance.uniform(0.7, 0.98), width * 0.76) for side in (-1, 1))
 
-    return branch(0, 4, 0, 21, 8.4)
+    return branch(0, 2, 0, 17, 9.4)
 
 
 def sponges(colour, chance):
@@ -68,6 +69,30 @@ def mushrooms(colour, chance):
         caps += at(x, -height, path("M-13 2Q-12 -11 0 -11Q12 -11 13 2Q0 5 -13 2Z", fade(mix(colour, WHITE, 0.4), colour)),
                    *(dot(sx, sy, 1.5, WHITE, opacity=0.7) for sx, sy in ((-6, -3), (1, -7), (6, -2))), scale=size, turn=x + chance.uniform(-6, 6))
     return caps
+
+
+def brain_coral(colour, chance):
+    dome = "M-22 3C-26 -28 26 -28 22 3Q0 9 -22 3Z"
+    folds = "".join(rounded([polar(radius + (2 if i % 2 else -2) + chance.uniform(-0.6, 0.6), i * 360 / count) for i in range(count)], 9)
+                    for radius, count in ((7, 10), (14, 20), (21, 30)))
+    return (path(dome, _lit(colour)) + clipped(dome, at(0, 2, line(folds, mix(colour, SHADOW, 0.5), 1.6, opacity=0.7)))
+            + rim(dome, 1, 2, WHITE, 0.35))
+
+
+def plates(colour, chance):
+    shelves = path(limb(((0, 4), (2, -30)), 5, 3), mix(colour, SHADOW, 0.6))
+    for x, y, size in ((-9, -9, 1), (10, -19, 0.9), (-3, -32, 0.72)):
+        shelves += at(x, y, path("M-19 0Q-8 8 0 10Q8 8 19 0Z", mix(colour, SHADOW, 0.5)), path(oval(0, 0, 20, 5), mix(colour, WHITE, 0.3)),
+                      path(oval(0, -0.5, 17, 3.4), _lit(colour)), scale=size, turn=chance.uniform(-9, 9))
+    return shelves
+
+
+def crab(colour, chance):
+    half = (line("M7 -4q7 -2 9 5M6 -2q6 0 6 5M8 -7q7 -1 7 -7M3.4 -10V-15", mix(colour, SHADOW, 0.3), 1.9)
+            + path("M15 -12C8 -14 11 -22 14 -22L15 -17L18 -22C22 -19 20 -12 15 -12Z", _lit(colour))
+            + dot(3.4, -15, 2.5, "#e8f0ff") + dot(3.2, -15, 1.3, DEEP))
+    return at(0, 0, half, at(0, 0, half, flip=True), path(oval(0, -6, 10.5, 6.5), _lit(colour)), line("M-3 -6q3 3 6 0", DEEP, 0.9),
+              turn=chance.uniform(-5, 5))
 
 
 def starfish(colour, chance):
