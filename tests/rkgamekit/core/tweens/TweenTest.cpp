@@ -253,9 +253,9 @@ TEST(ImprovedEasingNameTest, EachNameHasItsCurveAndAMirrorThatRetracesIt)
 {
     // The way that the "in" curve has gone at 0.4 of the time, and the "inOut" curve at 0.3.
     const std::tuple<std::string, double, double> families[] = {
-        {"Quad", 0.16, 0.18},      {"Cubic", 0.064, 0.108},  {"Quart", 0.0256, 0.0648}, {"Quint", 0.0102, 0.0389},
-        {"Expo", 0.0156, 0.03125}, {"Sine", 0.1910, 0.2061}, {"Circ", 0.0835, 0.1},     {"Elastic", 0.0156, 0.0239},
-        {"Back", -0.099, -0.0788}, {"Bounce", 0.2275, 0.045}};
+        {"Quad", 0.16, 0.18},       {"Cubic", 0.064, 0.108},  {"Quart", 0.0256, 0.0648}, {"Quint", 0.0102, 0.0389},
+        {"Expo", 0.0156, 0.03125},  {"Sine", 0.1910, 0.2061}, {"Circ", 0.0835, 0.1},     {"Elastic", 0.0156, 0.0239},
+        {"Back", -0.0994, -0.0788}, {"Bounce", 0.2275, 0.045}};
     const auto at = [](ImprovedEasingName name, double t) { return curveOf(name)(t, 1, 0, 1); };
 
     for (const auto& [family, in, inOut] : families) {

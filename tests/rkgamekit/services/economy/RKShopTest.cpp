@@ -1,4 +1,7 @@
+#include "engine/base/Error.hpp"
 #include "rkgamekit/services/economy/EconomyTest.hpp"
+
+#include <fmt/format.h>
 
 namespace rk {
 namespace {
