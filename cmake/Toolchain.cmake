@@ -18,6 +18,10 @@ if(GLOOP_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Most of a file's compile time goes into templates that its neighbours instantiate too, so the presets that build from
+# nothing compile files in batches. The dev preset does not, and so shows a missing include.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 14)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -20,14 +20,6 @@ constexpr unsigned kDotsPerInch = 72 / kPointsPerPixel;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-/// SDL_ttf counts its users.
-struct Library {
-    Library() { TTF_Init(); }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() { TTF_Quit(); }
-};
-
 Face openFace(const std::filesystem::path& file)
 {
     Face face(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
@@ -40,6 +32,14 @@ Face openFace(const std::filesystem::path& file)
 } // namespace
 
 struct Font::Faces {
+    /// SDL_ttf counts its users.
+    struct Library {
+        Library() { TTF_Init(); }
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library() { TTF_Quit(); }
+    };
+
     explicit Faces(const std::filesystem::path& file) : measuring(openFace(file)), drawing(openFace(file)) {}
 
     Library library;

@@ -13,7 +13,7 @@ std::string withSuffix(std::string_view path, const std::string& suffix)
 }
 
 /// A mask's brightness becomes its opacity, which is what blending can multiply by.
-Bitmap decode(std::string_view bytes, bool isMask)
+Bitmap decodeBitmap(std::string_view bytes, bool isMask)
 {
     Bitmap bitmap = decodePicture(bytes);
     if (isMask)
@@ -86,7 +86,7 @@ std::shared_ptr<const Texture> Textures::open(const std::string& name, Directory
     if (!size)
         return hold(files_.read(name, directory).value_or(""), factor, use);
     return announce(std::make_shared<Texture>(*size, factor, [&files = files_, name, use] {
-        return decode(files.read(name, Directory::resources).value_or(""), use == Use::mask);
+        return decodeBitmap(files.read(name, Directory::resources).value_or(""), use == Use::mask);
     }));
 }
 
@@ -96,7 +96,7 @@ std::shared_ptr<const Texture> Textures::hold(std::string bytes, double factor, 
     if (!size)
         return nullptr;
     return announce(std::make_shared<Texture>(
-        *size, factor, [file = std::move(bytes), use] { return decode(file, use == Use::mask); }));
+        *size, factor, [file = std::move(bytes), use] { return decodeBitmap(file, use == Use::mask); }));
 }
 
 std::shared_ptr<const Texture> Textures::announce(std::shared_ptr<const Texture> texture)

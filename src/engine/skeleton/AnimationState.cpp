@@ -27,7 +27,7 @@ bool repeats(const TrackEntry& entry)
 }
 
 /// Where the entry stands within its animation.
-double localTime(const TrackEntry& entry)
+double timeInLoop(const TrackEntry& entry)
 {
     const double duration = entry.animation->duration;
     return repeats(entry) ? std::fmod(entry.time + kTolerance, duration) : std::min(entry.time + kTolerance, duration);
@@ -110,10 +110,10 @@ void AnimationState::apply(Pose& pose) const
 {
     for (const auto& [index, track] : tracks_) {
         if (track.previous)
-            track.previous->animation->apply(pose, localTime(*track.previous));
+            track.previous->animation->apply(pose, timeInLoop(*track.previous));
         if (const auto& entry = track.current) {
             const double weight = entry->time < track.mixDuration ? entry->time / track.mixDuration : 1;
-            entry->animation->apply(pose, localTime(*entry), weight);
+            entry->animation->apply(pose, timeInLoop(*entry), weight);
         }
     }
 }
@@ -166,7 +166,7 @@ void AnimationState::advance(int index, Track& track, double time)
     TrackEntry& entry = *track.current;
     const bool isFirst = !std::exchange(track.hasAdvanced, true);
     const int countBefore = isFirst ? 0 : completions(entry);
-    const double from = isFirst ? kBeforeStart : localTime(entry);
+    const double from = isFirst ? kBeforeStart : timeInLoop(entry);
     entry.time = time;
 
     const auto noteEvents = [&](double after, double upTo) {
@@ -176,12 +176,12 @@ void AnimationState::advance(int index, Track& track, double time)
     };
     const int count = completions(entry);
     if (count == countBefore)
-        return noteEvents(from, localTime(entry));
+        return noteEvents(from, timeInLoop(entry));
 
     noteEvents(from, entry.animation->duration);
     notices_.push_back({Notice::Kind::complete, entry, index, count});
     if (repeats(entry))
-        noteEvents(kBeforeStart, localTime(entry));
+        noteEvents(kBeforeStart, timeInLoop(entry));
 }
 
 void AnimationState::deliverNotices()

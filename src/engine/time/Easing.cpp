@@ -7,7 +7,7 @@
 namespace engine::easing {
 namespace {
 
-using Shape = double (*)(double);
+using Profile = double (*)(double);
 using std::numbers::pi;
 
 constexpr double kOvershoot = 1.70158;
@@ -61,13 +61,13 @@ double bounce(double u)
     return arc(2.625, 0.984375);
 }
 
-template <Shape In>
+template <Profile In>
 double out(double u)
 {
     return 1 - In(1 - u);
 }
 
-template <Shape In>
+template <Profile In>
 double inOut(double u)
 {
     return u < 0.5 ? In(2 * u) / 2 : 1 - In(2 - 2 * u) / 2;

@@ -13,6 +13,8 @@
 
 namespace game {
 
+inline constexpr int kLevelsPerPack = 9;
+
 /// The one category of a level's high scores.
 inline constexpr const char* kHighScoreCategory = "HighScore";
 /// Where a level's saved record keeps its stars.

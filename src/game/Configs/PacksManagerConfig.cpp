@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kLevelsPerPack = 9;
-
 struct PackRow {
     /// The tag that says how many stars open the pack. A pack without one is open from the start.
     const char* starsTag = nullptr;

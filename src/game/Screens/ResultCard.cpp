@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr double kFadeTime = 400;
+constexpr double kCardFadeTime = 400;
 
 } // namespace
 
@@ -30,14 +30,14 @@ void ResultCard::onStart()
 {
     ScreenContent::onStart();
     lib.analytics.setScreenName("End Game");
-    transitionTo(*this, {.time = kFadeTime, .alpha = 1, .onComplete = [this] { onShown(); }});
+    transitionTo(*this, {.time = kCardFadeTime, .alpha = 1, .onComplete = [this] { onShown(); }});
     lib.ads.showInterstitialIfNoCredits(adScreen_);
 }
 
 void ResultCard::finish(Callback callback)
 {
     audio.stopSound(sounds::kSurfaceLoop);
-    finishWith(*this, {.time = kFadeTime, .alpha = 0}, std::move(callback));
+    finishWith(*this, {.time = kCardFadeTime, .alpha = 0}, std::move(callback));
 }
 
 void ResultCard::countPlay()

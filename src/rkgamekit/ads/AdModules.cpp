@@ -60,7 +60,7 @@ void define(const AdServices& services, const std::string& path, Args... args)
 
 void defineAdModules(const AdServices& services)
 {
-    for (const BridgeSpec& bridge : bridgeSpecs())
+    for (const BridgeTraits& bridge : bridgeTable())
         define<RKNativeAdBridge>(services, "RKNatives." + bridge.module, std::cref(bridge));
 
     define<RKRevMob>(services, "RKAds.RKRevMob");

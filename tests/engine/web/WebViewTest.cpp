@@ -10,8 +10,8 @@ namespace {
 using test::IsColor;
 using testing::ElementsAre;
 
-constexpr Color kRed{1, 0, 0};
-constexpr Color kBlue{0, 0, 1};
+constexpr Color kPageRed{1, 0, 0};
+constexpr Color kPageBlue{0, 0, 1};
 
 class WebViewTest : public test::PictureTest {
 protected:
@@ -44,12 +44,12 @@ TEST_F(WebViewTest, ShowsPicturesScrollsAndFollowsTheLinksThatItsListenerAllows)
     server.answer("/two", {.body = "<p>The end"});
     view.request(server.url("/pages/one"));
     settle();
-    EXPECT_THAT(test::Screenshot(host()).at({120, 120}), IsColor(kRed));
+    EXPECT_THAT(test::Screenshot(host()).at({120, 120}), IsColor(kPageRed));
 
     tap({120, 120});
     tap({250, 200});
     drag({200, 290}, {200, -900}, 100);
-    EXPECT_THAT(test::Screenshot(host()).at({280, 290}), IsColor(kBlue));
+    EXPECT_THAT(test::Screenshot(host()).at({280, 290}), IsColor(kPageBlue));
     EXPECT_THAT(test::Screenshot(host()).at({280, 310}), IsColor(kBlack));
 
     tap({280, 290});

@@ -14,7 +14,7 @@ namespace {
 
 using engine::Color;
 
-const rk::SpriteSheet kSheet = sheetIn("Background", "Background");
+const rk::SpriteSheet kSeaSheet = sheetIn("Background", "Background");
 
 constexpr std::array kPackTints{Color::fromBytes(0, 120, 200), Color::fromBytes(0, 151, 158),
                                 Color::fromBytes(0, 92, 186),  Color::fromBytes(0, 130, 120),
@@ -49,7 +49,7 @@ Background::Background(Application& application, rk::RKContentStack& stack, cons
     addSky();
     addWater(tintOf(params.index));
 
-    rayLight_ = &insert(style.newImage(kSheet.frame("background_raylights")));
+    rayLight_ = &insert(style.newImage(kSeaSheet.frame("background_raylights")));
     rayLight_->setAnchor({0, 0});
     rayLight_->setPosition({screen.screenLeft, screen.screenBottom});
     rayLight_->alpha = 0;
@@ -69,7 +69,7 @@ void Background::addSky()
     lib.engine.random.shuffle(frames);
     lib.engine.random.shuffle(heights);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        clouds_.push_back(&insert(style.newImage(kSheet.frame(frames[i]))));
+        clouds_.push_back(&insert(style.newImage(kSeaSheet.frame(frames[i]))));
         clouds_.back()->y = heights[i];
     }
 }
@@ -195,7 +195,7 @@ void Background::startUnderwaterTransitions()
 {
     stopUnderwaterTransitions();
     for (Swimmer& swimmer : swimmers_) {
-        swimmer.picture = insert(style.newImage(kSheet.frame(swimmer.frame)));
+        swimmer.picture = insert(style.newImage(kSeaSheet.frame(swimmer.frame)));
         delayElementAnimation(swimmer);
     }
 }

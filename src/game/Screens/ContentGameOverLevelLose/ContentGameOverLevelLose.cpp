@@ -7,11 +7,11 @@
 namespace game {
 namespace {
 
-const rk::SpriteSheet kSheet = sheetIn("ContentGameOverLevelLose", "ContentGameOverLevelLose");
+const rk::SpriteSheet kLoseSheet = sheetIn("ContentGameOverLevelLose", "ContentGameOverLevelLose");
 constexpr rk::GameObjectNotifications kChildNotifications{{{"kContentGameOverLevelLosePauseObjects"}},
                                                           {{"kContentGameOverLevelLoseResumeObjects"}},
                                                           {{"kContentGameOverLevelLoseStopObjects"}}};
-constexpr double kButtonsY = 92;
+constexpr double kLoseButtonsY = 92;
 
 } // namespace
 
@@ -23,12 +23,14 @@ ContentGameOverLevelLose::ContentGameOverLevelLose(Application& application, rk:
     box.insert(style.newText({.style = magical(22),
                               .label = fmt::format("Level {}-{}", level_.packIndex, level_.index),
                               .y = -120 + kTextYOffset}));
-    box.insert(style.newImage(kSheet.frame("img_fail"), {0, -20}));
+    box.insert(style.newImage(kLoseSheet.frame("img_fail"), {0, -20}));
 
-    addButton(box, "btMenu", buttonOn(kSheet, "bt_menusmall"), {-35, kButtonsY}, leaving([this] { goToMenu(); }))
+    addButton(box, "btMenu", buttonOn(kLoseSheet, "bt_menusmall"), {-35, kLoseButtonsY},
+              leaving([this] { goToMenu(); }))
         .anchorX = 1;
-    addButton(box, "btTutorial", buttonOn(kSheet, "bt_tutorial"), {0, kButtonsY}, whileActive([this] { showRules(); }));
-    addButton(box, "btRetry", buttonOn(kSheet, "bt_retrysmall"), {35, kButtonsY}, leaving([this] { retry(); }))
+    addButton(box, "btTutorial", buttonOn(kLoseSheet, "bt_tutorial"), {0, kLoseButtonsY},
+              whileActive([this] { showRules(); }));
+    addButton(box, "btRetry", buttonOn(kLoseSheet, "bt_retrysmall"), {35, kLoseButtonsY}, leaving([this] { retry(); }))
         .anchorX = 0;
 }
 

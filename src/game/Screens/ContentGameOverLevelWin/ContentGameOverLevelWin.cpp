@@ -13,16 +13,16 @@ namespace {
 
 namespace easing = engine::easing;
 
-const rk::SpriteSheet kSheet = sheetIn("ContentGameOverLevelWin", "ContentGameOverLevelWin");
+const rk::SpriteSheet kWinSheet = sheetIn("ContentGameOverLevelWin", "ContentGameOverLevelWin");
 constexpr rk::GameObjectNotifications kStarNotifications{{{"kContentGameOverLevelWinPauseObjects"}},
                                                          {{"kContentGameOverLevelWinResumeObjects"}},
                                                          {{"kContentGameOverLevelWinStopObjects"}}};
 constexpr double kStarStep = 80;
 constexpr double kStarsY = -64;
 constexpr double kHighScoreY = 50;
-constexpr double kButtonsY = 110;
+constexpr double kWinButtonsY = 110;
 /// From one star to the next, and from one button to the next, in ms.
-constexpr double kStagger = 200;
+constexpr double kStarStagger = 200;
 
 } // namespace
 
@@ -44,7 +44,7 @@ ContentGameOverLevelWin::ContentGameOverLevelWin(Application& application, rk::R
 void ContentGameOverLevelWin::addStars()
 {
     for (int index = 1; index <= result_.totalStars; ++index) {
-        stars_.push_back(&box_.add<Star>(lib, kSheet, kStarNotifications, index));
+        stars_.push_back(&box_.add<Star>(lib, kWinSheet, kStarNotifications, index));
         stars_.back()->setPosition(
             {kStarStep * (index - (result_.totalStars + 1) / 2.0), kStarsY + (index % 2 == 1 ? 10 : -10)});
     }
@@ -52,14 +52,14 @@ void ContentGameOverLevelWin::addStars()
 
 void ContentGameOverLevelWin::addHighScore()
 {
-    const auto& holder = box_.insert(style.newImage(kSheet.frame("holder_bg_highscore"), {0, kHighScoreY}));
+    const auto& holder = box_.insert(style.newImage(kWinSheet.frame("holder_bg_highscore"), {0, kHighScoreY}));
     bestLabel_ = &addBestLabel(result_.previousHighScore);
 
     newHighScoreImage_ =
-        &box_.insert(style.newImage(kSheet.frame("newhighscore_badge"), {-holder.width() / 2 + 10, kHighScoreY}));
+        &box_.insert(style.newImage(kWinSheet.frame("newhighscore_badge"), {-holder.width() / 2 + 10, kHighScoreY}));
     newHighScoreImage_->alpha = 0;
 
-    facebookButton_ = &addButton(box_, "btFacebook", buttonOn(kSheet, "bt_share"), {59, kHighScoreY - 2},
+    facebookButton_ = &addButton(box_, "btFacebook", buttonOn(kWinSheet, "bt_share"), {59, kHighScoreY - 2},
                                  whileActive([this] { share(); }));
     facebookButton_->setAnchor({0, 0.8});
     facebookButton_->alpha = 0;
@@ -67,11 +67,12 @@ void ContentGameOverLevelWin::addHighScore()
 
 void ContentGameOverLevelWin::addButtons()
 {
-    auto& menu =
-        addButton(box_, "btMenu", buttonOn(kSheet, "bt_menusmall"), {-40, kButtonsY}, leaving([this] { goToMenu(); }));
-    auto& again =
-        addButton(box_, "btRetry", buttonOn(kSheet, "bt_retrysmall"), {0, kButtonsY}, leaving([this] { retry(); }));
-    auto& onward = addButton(box_, "btNext", buttonOn(kSheet, "bt_next"), {40, kButtonsY}, leaving([this] { next(); }));
+    auto& menu = addButton(box_, "btMenu", buttonOn(kWinSheet, "bt_menusmall"), {-40, kWinButtonsY},
+                           leaving([this] { goToMenu(); }));
+    auto& again = addButton(box_, "btRetry", buttonOn(kWinSheet, "bt_retrysmall"), {0, kWinButtonsY},
+                            leaving([this] { retry(); }));
+    auto& onward =
+        addButton(box_, "btNext", buttonOn(kWinSheet, "bt_next"), {40, kWinButtonsY}, leaving([this] { next(); }));
     menu.anchorX = 1;
     onward.anchorX = 0;
     onward.isVisible = level_.nextIndex || app.catalogue.packOf(level_).nextIndex;
@@ -84,7 +85,7 @@ void ContentGameOverLevelWin::addButtons()
 rk::StyledText& ContentGameOverLevelWin::addBestLabel(int score)
 {
     return box_.insert(style.newText(
-        {.style = magical(18), .label = fmt::format("Best: {}", score), .y = kHighScoreY + kTextYOffset}));
+        {.style = magical(18, engine::kWhite), .label = fmt::format("Best: {}", score), .y = kHighScoreY}));
 }
 
 void ContentGameOverLevelWin::onShown()
@@ -93,7 +94,7 @@ void ContentGameOverLevelWin::onShown()
     double delay = 0;
     for (engine::DisplayObject* button : buttons_) {
         transitionTo(*button, {.time = 400, .delay = delay, .alpha = 1});
-        delay += kStagger;
+        delay += kStarStagger;
     }
 }
 
@@ -126,8 +127,8 @@ void ContentGameOverLevelWin::makeScoreLabelAnimation(const std::string& label, 
 void ContentGameOverLevelWin::startLevelWinAnimation()
 {
     for (int index = 1; index <= result_.totalStars; ++index)
-        stars_[index - 1]->start(kStagger * index, index <= result_.earnedStars);
-    startTimer(kStagger * result_.totalStars, [this] { startHighScoreAnimation(); });
+        stars_[index - 1]->start(kStarStagger * index, index <= result_.earnedStars);
+    startTimer(kStarStagger * result_.totalStars, [this] { startHighScoreAnimation(); });
 }
 
 void ContentGameOverLevelWin::startHighScoreAnimation()

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-const rk::SpriteSheet kSheet = sheetIn("ContentPause", "ContentPause");
-constexpr double kFadeTime = 200;
+const rk::SpriteSheet kPauseSheet = sheetIn("ContentPause", "ContentPause");
+constexpr double kPanelFadeTime = 200;
 
 } // namespace
 
@@ -34,34 +34,34 @@ void ContentPause::addBox()
     const std::string number = fmt::format("{}-{}", game_.level().packIndex, game_.level().index);
     box.insert(style.newText({.style = magical(24), .label = number, .y = -101 + kTextYOffset, .anchorY = 0}));
     box.insert(style.newText({.style = magical(24), .label = "GAME PAUSED", .y = -43 + kTextYOffset}));
-    GoalPictures{style, kSheet, game_.goal()}.addPanel(box, -8, 50);
+    GoalPictures{style, kPauseSheet, game_.goal()}.addPanel(box, -8, 50);
 }
 
 void ContentPause::addButtons()
 {
     const engine::Point top{screen.centerX, screen.screenTop + 0.6 * screen.screenHeight + 40};
 
-    addButton(*this, "btResume", buttonOn(kSheet, "bt_play"), top, leaving([this] { resumeGame(); }));
-    addButton(*this, "btMenu", buttonOn(kSheet, "bt_menu"), top + engine::Point{-35, 70}, leaving([this] {
+    addButton(*this, "btResume", buttonOn(kPauseSheet, "bt_play"), top, leaving([this] { resumeGame(); }));
+    addButton(*this, "btMenu", buttonOn(kPauseSheet, "bt_menu"), top + engine::Point{-35, 70}, leaving([this] {
         goToMenu();
     })).anchorX = 1;
-    addButton(*this, "btRetry", buttonOn(kSheet, "bt_retrysmall"), top + engine::Point{0, 70},
+    addButton(*this, "btRetry", buttonOn(kPauseSheet, "bt_retrysmall"), top + engine::Point{0, 70},
               leaving([this] { retry(); }));
-    addButton(*this, "btTutorial", buttonOn(kSheet, "bt_tutorial"), top + engine::Point{35, 70}, whileActive([this] {
-        showRules();
-    })).anchorX = 0;
+    addButton(*this, "btTutorial", buttonOn(kPauseSheet, "bt_tutorial"), top + engine::Point{35, 70},
+              whileActive([this] { showRules(); }))
+        .anchorX = 0;
 }
 
 void ContentPause::onStart()
 {
     ScreenContent::onStart();
     audio.playSound(sounds::kModal);
-    lockStackDuring(*this, {.time = kFadeTime, .alpha = 1});
+    lockStackDuring(*this, {.time = kPanelFadeTime, .alpha = 1});
 }
 
 void ContentPause::finish(Callback callback)
 {
-    finishWith(*this, {.time = kFadeTime, .alpha = 0}, std::move(callback));
+    finishWith(*this, {.time = kPanelFadeTime, .alpha = 0}, std::move(callback));
 }
 
 void ContentPause::resumeGame()

@@ -9,24 +9,24 @@
 namespace game {
 namespace {
 
-const rk::SpriteSheet kSheet = sheetIn("ContentPreGame", "ContentPreGame");
-constexpr rk::GameObjectNotifications kStarNotifications{
+const rk::SpriteSheet kPreGameSheet = sheetIn("ContentPreGame", "ContentPreGame");
+constexpr rk::GameObjectNotifications kBestStarNotifications{
     {{"kContentPreGamePauseObjects"}}, {{"kContentPreGameResumeObjects"}}, {{"kContentPreGameStopObjects"}}};
 
 constexpr double kBoxSide = 250;
-constexpr double kStarStep = 35;
+constexpr double kBestStarStep = 35;
 constexpr double kShrinkTime = 150;
 
 } // namespace
 
 ContentPreGame::ContentPreGame(Application& application, rk::RKContentStack& stack, const ContentPreGameParams& params)
-    : ScreenContent(application, stack, {.children = kStarNotifications}), params_(params),
+    : ScreenContent(application, stack, {.children = kBestStarNotifications}), params_(params),
       box_(insert(style.newBox({.style = cardBox(), .width = kBoxSide, .height = kBoxSide})))
 {
     fillBox();
     box_.setScale(kTinyScale);
 
-    backButton_ = &addButton(*this, "btBack", buttonOn(kSheet, "bt_back"), {}, leaving([this] { goBack(); }));
+    backButton_ = &addButton(*this, "btBack", buttonOn(kPreGameSheet, "bt_back"), {}, leaving([this] { goBack(); }));
     backButton_->setPosition(
         {screen.screenLeft + 4 + backButton_->width() / 2, screen.screenBottom - 4 - backButton_->height() / 2});
 }
@@ -40,15 +40,16 @@ void ContentPreGame::fillBox()
                                .anchorY = 0}));
 
     for (int i = 0; i < level.totalStars; ++i) {
-        stars_.push_back(&box_.add<ContentPreGameStar>(lib, kSheet, kStarNotifications));
-        stars_.back()->setPosition({kStarStep * (i - (level.totalStars - 1) / 2.0), -62});
+        stars_.push_back(&box_.add<ContentPreGameStar>(lib, kPreGameSheet, kBestStarNotifications));
+        stars_.back()->setPosition({kBestStarStep * (i - (level.totalStars - 1) / 2.0), -62});
     }
 
-    box_.insert(style.newImage(kSheet.frame("holder_bg_highscore"), {0, -25}));
+    box_.insert(style.newImage(kPreGameSheet.frame("holder_bg_highscore"), {0, -25}));
     box_.insert(style.newText(
-        {.style = magical(15), .label = fmt::format("Best: {}", params_.highScore), .y = -25 + kTextYOffset}));
-    GoalPictures{style, kSheet, params_.objective}.addPanel(box_, 0, 60);
-    addButton(box_, "btPlay", buttonOn(kSheet, "bt_playmedium"), {0, kBoxSide / 2 + 20}, leaving([this] { play(); }));
+        {.style = magical(15, engine::kWhite), .label = fmt::format("Best: {}", params_.highScore), .y = -25}));
+    GoalPictures{style, kPreGameSheet, params_.objective}.addPanel(box_, 0, 60);
+    addButton(box_, "btPlay", buttonOn(kPreGameSheet, "bt_playmedium"), {0, kBoxSide / 2 + 20},
+              leaving([this] { play(); }));
 }
 
 void ContentPreGame::onStart()

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const rk::SpriteSheet kSheet = sheetIn("ContentPreGame", "ProductCell");
+const rk::SpriteSheet kProductSheet = sheetIn("ContentPreGame", "ProductCell");
 constexpr engine::Size kCellSize{65, 65};
 
 } // namespace
@@ -21,13 +21,13 @@ ContentPreGameProductCell::ContentPreGameProductCell(rk::RKLibrary& lib, const P
         throw engine::Error("ERROR : ContentPreGameProductCell : there is no product " + params.productName);
 
     mask = engine::Mask{.size = kCellSize};
-    insert(lib.style.newImage(kSheet.frame(params.imageName), {0, -3}));
-    locker_ = &insert(lib.style.newImage(kSheet.frame("locker"), {-1, -3}));
+    insert(lib.style.newImage(kProductSheet.frame(params.imageName), {0, -3}));
+    locker_ = &insert(lib.style.newImage(kProductSheet.frame("locker"), {-1, -3}));
 
-    rk::ButtonStyle buy = buttonOn(kSheet, "bt_buywcoinssmall");
+    rk::ButtonStyle buy = buttonOn(kProductSheet, "bt_buywcoinssmall");
     buy.labelStyle = {.font = "helvetica", .fontSize = 15, .labelXOffset = -4};
     const rk::ButtonStyle selected{
-        .sheet = kSheet, .defaultImage = "bt_buffselect_on", .overImage = "bt_buffselect_off"};
+        .sheet = kProductSheet, .defaultImage = "bt_buffselect_on", .overImage = "bt_buffselect_off"};
     const std::string price = fmt::format("{}", product_->chargedCreditsOfType("kCreditSoftCurrency"));
     button_ =
         &insert(lib.style.newStateButton({.states = {{.state = "buy",

@@ -14,7 +14,7 @@ constexpr rk::GameObjectNotifications kRowNotifications{
     {{"kSettingsPauseGameObjects"}}, {{"kSettingsResumeGameObjects"}}, {{"kSettingsStopGameObjects"}}};
 
 constexpr double kFirstRowY = 80;
-constexpr double kRowStep = 67;
+constexpr double kSwitchStep = 67;
 /// From a row's centre to its label, and to its checkbox.
 constexpr double kRowGap = 15;
 constexpr double kRowStagger = 50;
@@ -38,7 +38,7 @@ ContentSettings::ContentSettings(Application& application, rk::RKContentStack& s
               &ContentSettings::switchAlerts);
 
     facebookConnector_ = &add<FacebookConnector>(lib, kRowNotifications);
-    facebookConnector_->setPosition({screen.centerX, rows_.back()->y + 1.5 * kRowStep - 15});
+    facebookConnector_->setPosition({screen.centerX, rows_.back()->y + 1.5 * kSwitchStep - 15});
     rows_.push_back(facebookConnector_);
 
     backButton_ = &addButton(*this, "btBack", buttonOn(kSettingsSheet, "bt_back"),
@@ -51,7 +51,8 @@ void ContentSettings::addSwitch(const char* id, const char* label, bool isOn, vo
 {
     // Out of sight, one screen under its place.
     auto& row = add<engine::Group>();
-    row.setPosition({screen.centerX, kFirstRowY + kRowStep * static_cast<double>(rows_.size()) + screen.screenHeight});
+    row.setPosition(
+        {screen.centerX, kFirstRowY + kSwitchStep * static_cast<double>(rows_.size()) + screen.screenHeight});
     rows_.push_back(&row);
     row.insert(style.newText({.style = magical(27), .label = label, .x = -kRowGap, .anchorX = 1}));
 

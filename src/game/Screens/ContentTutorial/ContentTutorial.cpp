@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const rk::SpriteSheet kSheet = sheetIn("ContentTutorial", "ContentTutorial");
+const rk::SpriteSheet kTutorialSheet = sheetIn("ContentTutorial", "ContentTutorial");
 constexpr const char* kBoxTransition = "kBoxTransition";
 
 std::vector<const char*> framesOf(const std::vector<std::string>& names)
@@ -80,7 +80,7 @@ void ContentTutorial::finish()
 void ContentTutorial::showPage(int page)
 {
     // The new page comes first, so that their sheet is held throughout.
-    const auto old = std::exchange(page_, box_.insert(style.newImage(kSheet.frame(pages_[page - 1]))));
+    const auto old = std::exchange(page_, box_.insert(style.newImage(kTutorialSheet.frame(pages_[page - 1]))));
     if (old)
         old->removeSelf();
 }

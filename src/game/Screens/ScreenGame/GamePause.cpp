@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr double kFadeTime = 200;
+constexpr double kBoardFadeTime = 200;
 constexpr const char* kWaveFade = "hideWaveTransitionId";
 constexpr const char* kObjectiveFade = "hideObjectiveTransitionId";
 
@@ -59,8 +59,9 @@ void Game::onResume()
 void Game::fadeBoard(double targetAlpha, Callback then)
 {
     if (wave_)
-        transitionTo(*wave_, {.time = kFadeTime, .alpha = targetAlpha}, kWaveFade);
-    transitionTo(*objective_, {.time = kFadeTime, .alpha = targetAlpha, .onComplete = std::move(then)}, kObjectiveFade);
+        transitionTo(*wave_, {.time = kBoardFadeTime, .alpha = targetAlpha}, kWaveFade);
+    transitionTo(*objective_, {.time = kBoardFadeTime, .alpha = targetAlpha, .onComplete = std::move(then)},
+                 kObjectiveFade);
 }
 
 } // namespace game

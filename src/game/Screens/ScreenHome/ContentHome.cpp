@@ -11,7 +11,7 @@ namespace {
 
 namespace easing = engine::easing;
 
-const rk::SpriteSheet kSheet = sheetIn("ScreenHome", "ScreenHome");
+const rk::SpriteSheet kHomeSheet = sheetIn("ScreenHome", "ScreenHome");
 
 /// How far under its resting place the Play button waits.
 constexpr double kPlayButtonDive = 80;
@@ -28,13 +28,14 @@ ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, co
 {
     audio.loadSoundGroup(groups::kGeneralSoundGroup);
 
-    spinNotes_ =
-        &insert(style.newImage(kSheet.frame("spinnotes"), {screen.centerX, playButtonRest() + kPlayButtonDive - 50}));
+    spinNotes_ = &insert(
+        style.newImage(kHomeSheet.frame("spinnotes"), {screen.centerX, playButtonRest() + kPlayButtonDive - 50}));
     spinNotes_->alpha = 0;
-    gameTitle_ = &insert(style.newImage(kSheet.frame("game_title"), {screen.centerX, screen.screenTop - 30}));
+    gameTitle_ = &insert(style.newImage(kHomeSheet.frame("game_title"), {screen.centerX, screen.screenTop - 30}));
     addButtons();
 
-    playBalloon_ = &insert(style.newImage(kSheet.frame("balloon_play"), {screen.centerX - 122, playButtonRest() - 10}));
+    playBalloon_ =
+        &insert(style.newImage(kHomeSheet.frame("balloon_play"), {screen.centerX - 127, playButtonRest() - 44}));
     playBalloon_->setAnchor({0.2, 1});
     playBalloon_->setScale(kTinyScale);
     playBalloon_->rotation = kBalloonLean;
@@ -46,20 +47,20 @@ ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, co
 void ContentHome::addButtons()
 {
     moreGamesButton_ =
-        &addButton(*this, "btMoreGames", buttonOn(kSheet, "bt_moregames"),
+        &addButton(*this, "btMoreGames", buttonOn(kHomeSheet, "bt_moregames"),
                    {screen.screenLeft - 100, screen.screenTop + 40}, whileActive([this] { openMoreGames(); }));
     moreGamesButton_->anchorX = 0;
 
-    playButton_ = &addButton(*this, "btPlay", buttonOn(kSheet, "bt_play"),
+    playButton_ = &addButton(*this, "btPlay", buttonOn(kHomeSheet, "bt_play"),
                              {screen.centerX, playButtonRest() + kPlayButtonDive}, leaving([this] { play(); }));
     playButton_->alpha = 0;
 
     const double bottom = screen.screenBottom - kCornerMargin;
-    settingsButton_ = &addButton(*this, "btSettings", buttonOn(kSheet, "bt_options"),
+    settingsButton_ = &addButton(*this, "btSettings", buttonOn(kHomeSheet, "bt_options"),
                                  {screen.screenLeft - kCornerParking, bottom}, leaving([this] { openSettings(); }));
     settingsButton_->setAnchor({0, 1});
 
-    facebookButton_ = &addButton(*this, "btFacebook", buttonOn(kSheet, "bt_like"),
+    facebookButton_ = &addButton(*this, "btFacebook", buttonOn(kHomeSheet, "bt_like"),
                                  {screen.screenRight + kCornerParking, bottom}, whileActive([this] { like(); }));
     facebookButton_->setAnchor({1, 1});
 }

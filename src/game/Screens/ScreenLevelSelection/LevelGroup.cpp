@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kLevelsPerPack = 9;
 constexpr engine::Color kPressedText{0.529, 0.502, 0.898};
 /// A finger that has come this far is swiping.
 constexpr double kSwipeDistance = 10;

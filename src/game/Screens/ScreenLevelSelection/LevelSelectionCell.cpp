@@ -5,11 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 constexpr double kBackingHeight = 215;
 constexpr engine::Point kGridCorner{-125, -187};
+/// What the star counter needs above the grid; it counts on a short screen only.
+constexpr double kHeadroom = 76;
 constexpr int kColumns = 3;
 constexpr double kColumnStep = 90;
 /// As a share of the screen's height.
@@ -61,7 +65,8 @@ LevelSelectionCell::LevelSelectionCell(Application& app, const PackEntry& pack, 
             .setPosition({column * kColumnStep, row * kRowStep * lib.screen.screenHeight});
     }
     const engine::Bounds extent = grid.contentBounds();
-    grid.setPosition(kGridCorner - engine::Point{extent.xMin, extent.yMin});
+    const double top = std::max(kGridCorner.y, kHeadroom - lib.screen.screenHeight / 2);
+    grid.setPosition({kGridCorner.x - extent.xMin, top - extent.yMin});
 
     if (staysLocked)
         insert(newLockedPack(lib.style, *pack.starsToUnlock));

@@ -6,7 +6,7 @@ namespace rk {
 namespace {
 
 constexpr double kAnswerTimeout = 15'000;
-constexpr const char* kDummy = "dummyBanner";
+constexpr const char* kDummyBanner = "dummyBanner";
 
 } // namespace
 
@@ -45,7 +45,7 @@ void RKBanner::showBanner(std::optional<std::string> networkName)
         return;
     }
 
-    current_ = isDebug_ ? kDummy : networkName;
+    current_ = isDebug_ ? kDummyBanner : networkName;
     const auto entry = networks_.find(current_.value_or(""));
     if (entry == networks_.end())
         return services_.print(
@@ -85,9 +85,9 @@ void RKBanner::setDebugMode(bool isDebug)
 {
     isDebug_ = isDebug;
     if (isDebug) {
-        auto* dummy = loadAdNetwork<BannerNetwork>(services_, kDummy, AdRole::banner);
+        auto* dummy = loadAdNetwork<BannerNetwork>(services_, kDummyBanner, AdRole::banner);
         dummy->init({}, {});
-        networks_[kDummy] = {.native = dummy, .weight = 100};
+        networks_[kDummyBanner] = {.native = dummy, .weight = 100};
     }
 }
 

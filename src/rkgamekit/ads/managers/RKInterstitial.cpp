@@ -11,11 +11,11 @@ namespace json = engine::json;
 
 constexpr double kDefaultProbability = 0.3;
 constexpr double kGuardTime = 30'000;
-constexpr const char* kDummy = "dummyInterstitial";
+constexpr const char* kDummyInterstitial = "dummyInterstitial";
 
-const std::vector<std::string> kDefaultNetworks{"chartboost", "playhaven", "revmob",  "mopub",      "revmob_native",
-                                                "vungle",     "mmedia",    "jumptap", "smaato",     "applovin",
-                                                kDummy,       "inmobi",    "adx",     "mobilecore", "leadbolt"};
+const std::vector<std::string> kDefaultNetworks{
+    "chartboost", "playhaven", "revmob",           "mopub",  "revmob_native", "vungle",     "mmedia",  "jumptap",
+    "smaato",     "applovin",  kDummyInterstitial, "inmobi", "adx",           "mobilecore", "leadbolt"};
 
 } // namespace
 
@@ -38,7 +38,7 @@ void RKInterstitial::showInterstitial(const std::string& screenName, std::option
     if (!mayAttempt(ruleFor(screenName)))
         return;
 
-    if (const auto choice = isDebug_ ? kDummy : weightedPick(screenName))
+    if (const auto choice = isDebug_ ? kDummyInterstitial : weightedPick(screenName))
         ask(*choice, screenName);
     else
         services_.print("RKAds :: Warning :: Trying to display interstitial with no network enabled");
@@ -89,7 +89,7 @@ void RKInterstitial::setDebugMode(bool isDebug)
 {
     isDebug_ = isDebug;
     if (isDebug)
-        registerNetwork(kDummy, {.weight = 100}, {});
+        registerNetwork(kDummyInterstitial, {.weight = 100}, {});
 }
 
 void RKInterstitial::registerNetwork(const std::string& name, Network network, const engine::Json& params)

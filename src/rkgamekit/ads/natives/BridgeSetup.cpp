@@ -1,6 +1,6 @@
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
-#include "rkgamekit/ads/natives/BridgeSpec.hpp"
+#include "rkgamekit/ads/natives/BridgeTraits.hpp"
 
 namespace rk {
 namespace {

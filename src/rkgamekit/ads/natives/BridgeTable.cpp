@@ -1,7 +1,7 @@
 // The seventeen native ad bridges, one row each.
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
-#include "rkgamekit/ads/natives/BridgeSpec.hpp"
+#include "rkgamekit/ads/natives/BridgeTraits.hpp"
 
 namespace rk {
 namespace {
@@ -9,12 +9,12 @@ namespace {
 using engine::Point;
 using engine::Size;
 using Setup = const BridgeSetup&;
-using Covering = BridgeSpec::Covering;
-using Ids = BridgeSpec::Ids;
-using Listeners = BridgeSpec::Listeners;
-using Loaded = BridgeSpec::Loaded;
-using Placement = BridgeSpec::Placement;
-using Rewarded = BridgeSpec::Rewarded;
+using Covering = BridgeTraits::Covering;
+using Ids = BridgeTraits::Ids;
+using Listeners = BridgeTraits::Listeners;
+using Loaded = BridgeTraits::Loaded;
+using Placement = BridgeTraits::Placement;
+using Rewarded = BridgeTraits::Rewarded;
 
 constexpr Size kFullBanner{468, 60};
 constexpr Size kLeaderboard{728, 90};
@@ -83,7 +83,7 @@ Size mobclixSize(Setup s)
                                     : kBannerSize;
 }
 
-const BridgeSpec kBridges[] = {
+const BridgeTraits kBridges[] = {
     {.module = "RKAdX",
      .native = "RKNAdX",
      .bannerName = "adx",
@@ -287,7 +287,7 @@ const BridgeSpec kBridges[] = {
 
 } // namespace
 
-std::span<const BridgeSpec> bridgeSpecs()
+std::span<const BridgeTraits> bridgeTable()
 {
     return kBridges;
 }

@@ -12,10 +12,10 @@
 namespace rk {
 namespace {
 
-using Covering = BridgeSpec::Covering;
-using Ids = BridgeSpec::Ids;
-using Listeners = BridgeSpec::Listeners;
-using Rewarded = BridgeSpec::Rewarded;
+using Covering = BridgeTraits::Covering;
+using Ids = BridgeTraits::Ids;
+using Listeners = BridgeTraits::Listeners;
+using Rewarded = BridgeTraits::Rewarded;
 
 std::vector<const char*> idKeys(Ids ids)
 {
@@ -26,8 +26,8 @@ std::vector<const char*> idKeys(Ids ids)
 
 } // namespace
 
-RKNativeAdBridge::RKNativeAdBridge(const AdServices& services, const BridgeSpec& spec)
-    : services_(services), spec_(spec), module_(loadNativeModule<NativeAdModule>(services.engine, spec.native))
+RKNativeAdBridge::RKNativeAdBridge(const AdServices& services, const BridgeTraits& traits)
+    : services_(services), traits_(traits), module_(loadNativeModule<NativeAdModule>(services.engine, traits.native))
 {}
 
 void RKNativeAdBridge::init(const engine::Json& params, const AdListeners& listeners)
@@ -35,36 +35,36 @@ void RKNativeAdBridge::init(const engine::Json& params, const AdListeners& liste
     if (!module_)
         return;
     const bool isFirst = !native_;
-    const bool initialises = isFirst || !spec_.initOnce;
+    const bool initialises = isFirst || !traits_.initOnce;
     if (const auto fault = initialises ? faultIn(params) : std::nullopt)
         return services_.print(*fault);
 
     native_ = module_;
-    if (spec_.listeners != Listeners::never && (isFirst || spec_.listeners != Listeners::firstCall))
+    if (traits_.listeners != Listeners::never && (isFirst || traits_.listeners != Listeners::firstCall))
         registerListeners(listeners);
     if (!initialises)
         return;
 
     params_ = params;
-    if (const auto arguments = spec_.initArguments(setupFrom(params_)))
+    if (const auto arguments = traits_.initArguments(setupFrom(params_)))
         native_->init(*arguments);
     registerCallbacks();
-    if (spec_.hasAutorefresh)
+    if (traits_.hasAutorefresh)
         native_->setAutorefresh(flagAt(params_, "autorefresh"));
 }
 
 void RKNativeAdBridge::showBanner(engine::Point position, BannerAnchor anchor, BannerAnswer answer)
 {
-    if (!native_ || !spec_.bannerArguments)
+    if (!native_ || !traits_.bannerArguments)
         return;
-    if (answer || spec_.replacesAnswer)
+    if (answer || traits_.replacesAnswer)
         bannerAnswer_ = std::move(answer);
 
     const BridgeSetup setup = setupFrom(params_);
     if (lacks(setup.bannerId))
-        callIfSet(bannerAnswer_, false, spec_.bannerName);
+        callIfSet(bannerAnswer_, false, traits_.bannerName);
     else
-        native_->showBanner(spec_.bannerArguments(setup, anchor.topLeftOf(position, spec_.bannerSize(setup))));
+        native_->showBanner(traits_.bannerArguments(setup, anchor.topLeftOf(position, traits_.bannerSize(setup))));
 }
 
 void RKNativeAdBridge::hideBanner()
@@ -77,7 +77,7 @@ void RKNativeAdBridge::showInterstitial(const std::string& screenName, Interstit
 {
     if (!native_)
         return;
-    if (answer || spec_.replacesAnswer)
+    if (answer || traits_.replacesAnswer)
         interstitialAnswer_ = std::move(answer);
 
     if (lacks(setupFrom(params_).interstitialId))
@@ -94,7 +94,7 @@ void RKNativeAdBridge::interstitialEnabled(bool isEnabled)
 
 void RKNativeAdBridge::cacheScreen(const std::string& screenName)
 {
-    if (native_ && spec_.caches && !lacks(setupFrom(params_).interstitialId))
+    if (native_ && traits_.caches && !lacks(setupFrom(params_).interstitialId))
         native_->cacheInterstitial(placementOf(screenName));
 }
 
@@ -103,7 +103,7 @@ void RKNativeAdBridge::showIncentivizedInterstitial(IncentivizedResult result, s
     if (!native_)
         return;
     result_ = std::move(result);
-    if (spec_.rewarded == Rewarded::relayed)
+    if (traits_.rewarded == Rewarded::relayed)
         return native_->showIncentivizedInterstitial(resultRelay(), showCloseButton);
     services_.notifications.notify(kRKWillBlockUI);
     native_->showIncentivizedInterstitial({}, showCloseButton);
@@ -111,9 +111,9 @@ void RKNativeAdBridge::showIncentivizedInterstitial(IncentivizedResult result, s
 
 void RKNativeAdBridge::additionalIncentivizedSetup(const engine::Json&)
 {
-    if (native_ && spec_.rewarded == Rewarded::preloading)
+    if (native_ && traits_.rewarded == Rewarded::preloading)
         native_->preloadVideo();
-    if (native_ && spec_.rewarded == Rewarded::relayed) {
+    if (native_ && traits_.rewarded == Rewarded::relayed) {
         native_->registerIncentivizedVideoCallback(resultRelay());
         native_->setupIncentivizedVideo();
     }
@@ -133,35 +133,35 @@ void RKNativeAdBridge::showMoreGames()
 
 BridgeSetup RKNativeAdBridge::setupFrom(const engine::Json& params) const
 {
-    const std::size_t pair = spec_.ids == Ids::perDevice && services_.platform.tablet ? 2 : 0;
-    const auto keys = idKeys(spec_.ids);
+    const std::size_t pair = traits_.ids == Ids::perDevice && services_.platform.tablet ? 2 : 0;
+    const auto keys = idKeys(traits_.ids);
     const auto sizeKey =
-        std::ranges::find_if(spec_.sizeKeys, [&](const char* key) { return paramAt(params, key).has_value(); });
+        std::ranges::find_if(traits_.sizeKeys, [&](const char* key) { return paramAt(params, key).has_value(); });
     return {.services = services_,
             .params = params,
             .bannerId = paramAt(params, keys[pair]),
             .interstitialId = paramAt(params, keys[pair + 1]),
-            .sizeName = sizeKey == spec_.sizeKeys.end() ? spec_.defaultSizeName : paramAt(params, *sizeKey)};
+            .sizeName = sizeKey == traits_.sizeKeys.end() ? traits_.defaultSizeName : paramAt(params, *sizeKey)};
 }
 
 std::optional<std::string> RKNativeAdBridge::faultIn(const engine::Json& params) const
 {
     const auto isGiven = [&](const char* key) { return paramAt(params, key).has_value(); };
-    if (!std::ranges::all_of(spec_.required, isGiven) ||
-        (spec_.ids != Ids::none && std::ranges::none_of(idKeys(spec_.ids), isGiven)))
-        return spec_.error;
+    if (!std::ranges::all_of(traits_.required, isGiven) ||
+        (traits_.ids != Ids::none && std::ranges::none_of(idKeys(traits_.ids), isGiven)))
+        return traits_.error;
 
     const auto size = setupFrom(params).sizeName;
-    if (spec_.knowsOnlyStandardSizes && services_.platform.tablet && size != "smallBanner" && size != "largeBanner")
+    if (traits_.knowsOnlyStandardSizes && services_.platform.tablet && size != "smallBanner" && size != "largeBanner")
         return fmt::format(
             "RKAds :: Error :: {0} received unknown bannerSize: {1} (tablet: true, info.tabletBannerSize: {1})",
-            spec_.module, *size);
+            traits_.module, *size);
     return std::nullopt;
 }
 
 void RKNativeAdBridge::registerListeners(const AdListeners& listeners)
 {
-    const bool isCloseFirst = spec_.listeners == Listeners::everyCallCloseFirst;
+    const bool isCloseFirst = traits_.listeners == Listeners::everyCallCloseFirst;
     if (listeners.onClose && isCloseFirst)
         native_->registerDidCloseCallback(listeners.onClose);
     if (listeners.onClick)
@@ -174,13 +174,13 @@ void RKNativeAdBridge::registerCallbacks()
 {
     native_->registerAdsLoadedCallback(engine::whileAlive(*this, std::bind_front(&RKNativeAdBridge::loaded, this)));
 
-    if (spec_.rewarded != Rewarded::no) {
-        if (spec_.rewarded != Rewarded::relayed)
+    if (traits_.rewarded != Rewarded::no) {
+        if (traits_.rewarded != Rewarded::relayed)
             native_->registerIncentivizedClosedCallback(resultRelay());
         native_->registerVideoCallbacks(posting(kRKAdsWillStartVideo), posting(kRKAdsDidStopVideo));
     }
 
-    switch (spec_.covering) {
+    switch (traits_.covering) {
     case Covering::nothing: break;
     case Covering::blockUIOnWillBlock: native_->registerWillBlockUICallback(posting(kRKWillBlockUI)); break;
     case Covering::blockUIOnSuspend: native_->registerFakeSuspend(posting(kRKWillBlockUI)); break;
@@ -192,21 +192,21 @@ void RKNativeAdBridge::registerCallbacks()
 
 void RKNativeAdBridge::loaded(bool success, std::optional<AdKind> kind)
 {
-    if (spec_.loaded != BridgeSpec::Loaded::byKind)
-        kind = spec_.loaded == BridgeSpec::Loaded::alwaysBanner ? AdKind::banner : AdKind::interstitial;
+    if (traits_.loaded != BridgeTraits::Loaded::byKind)
+        kind = traits_.loaded == BridgeTraits::Loaded::alwaysBanner ? AdKind::banner : AdKind::interstitial;
 
     if (kind == AdKind::banner)
-        callIfSet(bannerAnswer_, success, spec_.bannerName);
+        callIfSet(bannerAnswer_, success, traits_.bannerName);
     else if (kind == AdKind::interstitial)
         callIfSet(interstitialAnswer_, success);
 }
 
 std::optional<std::string> RKNativeAdBridge::placementOf(const std::string& screenName) const
 {
-    switch (spec_.placement) {
-    case BridgeSpec::Placement::screenName: return screenName;
-    case BridgeSpec::Placement::lowerCaseScreenName: return engine::lowerCase(screenName);
-    case BridgeSpec::Placement::none: break;
+    switch (traits_.placement) {
+    case BridgeTraits::Placement::screenName: return screenName;
+    case BridgeTraits::Placement::lowerCaseScreenName: return engine::lowerCase(screenName);
+    case BridgeTraits::Placement::none: break;
     }
     return std::nullopt;
 }

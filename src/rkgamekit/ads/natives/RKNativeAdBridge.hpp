@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rkgamekit/ads/AdNetwork.hpp"
-#include "rkgamekit/ads/natives/BridgeSpec.hpp"
+#include "rkgamekit/ads/natives/BridgeTraits.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ class RKNativeAdBridge final : public BannerNetwork,
                                public IncentivizedNetwork,
                                public MoreGamesNetwork {
 public:
-    RKNativeAdBridge(const AdServices& services, const BridgeSpec& spec);
+    RKNativeAdBridge(const AdServices& services, const BridgeTraits& traits);
 
     void init(const engine::Json& params, const AdListeners& listeners) override;
 
@@ -40,13 +40,13 @@ private:
     void registerCallbacks();
     void loaded(bool success, std::optional<AdKind> kind);
     std::optional<std::string> placementOf(const std::string& screenName) const;
-    bool lacks(const std::optional<std::string>& id) const { return spec_.ids != BridgeSpec::Ids::none && !id; }
+    bool lacks(const std::optional<std::string>& id) const { return traits_.ids != BridgeTraits::Ids::none && !id; }
 
     NativeAdModule::Callback posting(Notification<> name);
     NativeAdModule::ResultCallback resultRelay();
 
     const AdServices& services_;
-    const BridgeSpec& spec_;
+    const BridgeTraits& traits_;
     NativeAdModule* const module_;
     /// The module, once it has been initialised.
     NativeAdModule* native_ = nullptr;

@@ -11,7 +11,7 @@ using engine::TouchPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Point kCenter{160, 240};
+constexpr Point kListCenter{160, 240};
 
 /// Pages of 200 units with a button in the middle, which work as those of the level selection do.
 class StyledListsTest : public test::PictureResourcesTest {
@@ -54,13 +54,13 @@ TEST_F(StyledListsTest, ADragThatBeginsOnAButtonPassesToTheListAndATapDoesNot)
 {
     auto& list = showPages({.style = plain, .initialFocus = 2});
 
-    drag(kCenter, kCenter + Point{-40, 0}, 200);
+    drag(kListCenter, kListCenter + Point{-40, 0}, 200);
     wait(200);
     EXPECT_EQ(list.getFocusedItem()->index, 3);
-    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kCenter);
+    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kListCenter);
     EXPECT_THAT(opened, IsEmpty());
 
-    drag(kCenter, kCenter + Point{5, 0}, 100);
+    drag(kListCenter, kListCenter + Point{5, 0}, 100);
     EXPECT_THAT(opened, ElementsAre(3));
 }
 
@@ -70,18 +70,18 @@ TEST_F(StyledListsTest, ATapOnANeighbouringPageBringsItToTheCentre)
     tap({20, 240});
     wait(200);
     EXPECT_EQ(list.getFocusedItem()->index, 1);
-    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kCenter);
+    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kListCenter);
 }
 
 TEST_F(StyledListsTest, ATouchThatStraysInDoesNotGoOnFromAnEarlierTapOnAButton)
 {
     auto& list = showPages({.style = plain, .initialFocus = 2});
-    tap(kCenter);
+    tap(kListCenter);
     touch(TouchPhase::began, {250, 450});
     touch(TouchPhase::moved, {250, 240});
 
     ASSERT_NE(list.getFocusedItem(), nullptr);
-    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kCenter);
+    EXPECT_EQ(list.getFocusedItem()->contentBounds().center(), kListCenter);
 }
 
 TEST_F(StyledListsTest, ATableViewTakesWhatItsOptionsLeaveOpenFromItsStyle)

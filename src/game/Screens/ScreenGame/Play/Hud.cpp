@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr double kFadeTime = 200;
+constexpr double kHudFadeTime = 200;
 constexpr double kParkingDepth = 50;
 constexpr const char* kButtonFade = "kButtonTransition";
 
@@ -47,7 +47,7 @@ void Hud::onResume()
 {
     isPausing_ = false;
     pauseButton_->isVisible = true;
-    transitionTo(*pauseButton_, {.time = kFadeTime, .alpha = 1}, kButtonFade);
+    transitionTo(*pauseButton_, {.time = kHudFadeTime, .alpha = 1}, kButtonFade);
 }
 
 void Hud::pauseButtonReleased()
@@ -61,7 +61,7 @@ void Hud::pauseButtonReleased()
         return;
 
     const auto pause = [this] { gameObject_pause(); };
-    transitionTo(*pauseButton_, lockingTouch(stack_, {.time = kFadeTime, .alpha = 0, .onComplete = pause}),
+    transitionTo(*pauseButton_, lockingTouch(stack_, {.time = kHudFadeTime, .alpha = 0, .onComplete = pause}),
                  kButtonFade);
 }
 
@@ -70,7 +70,7 @@ void Hud::finish()
     if (std::exchange(isFinishing_, true))
         return;
     gameObject_stop();
-    transitionTo(*this, {.time = kFadeTime, .alpha = 0, .onComplete = [this] { removeSelf(); }});
+    transitionTo(*this, {.time = kHudFadeTime, .alpha = 0, .onComplete = [this] { removeSelf(); }});
 }
 
 } // namespace game

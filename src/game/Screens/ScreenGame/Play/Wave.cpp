@@ -18,7 +18,7 @@ constexpr int kSlotJitter = 10;
 constexpr double kRise = 60;
 constexpr double kEntranceTime = 250;
 constexpr double kExitTime = 180;
-constexpr double kStagger = 15;
+constexpr double kGloopStagger = 15;
 constexpr double kRefillTime = 300;
 constexpr double kRefillStagger = 50;
 /// Each gloop starts to swim at a moment of its own within this time, so that they do not bob in step.
@@ -51,7 +51,7 @@ void Wave::onStart()
     for (Gloop* gloop : gloops()) {
         gloop->startTimer(lib_.engine.random.between(1, kSwimSpread), [gloop] { gloop->animate(); });
         rise(*gloop, kEntranceTime, delay);
-        delay += kStagger;
+        delay += kGloopStagger;
     }
 }
 
@@ -107,7 +107,7 @@ void Wave::finish(std::function<void()> callback)
                              .onComplete = remove,
                              .onCancel = remove},
                             kMove);
-        delay += kStagger;
+        delay += kGloopStagger;
     }
 
     startTimer(delay + kExitTime, [this, callback = std::move(callback)] {

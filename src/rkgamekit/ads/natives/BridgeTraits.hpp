@@ -35,7 +35,7 @@ struct BridgeSetup {
     engine::Point toNative(engine::Point point) const;
 };
 
-struct BridgeSpec {
+struct BridgeTraits {
     enum class Listeners { never, firstCall, everyCall, everyCallCloseFirst };
     /// Where the banner's and the interstitial's ids stand. A show whose id is missing fails at once.
     enum class Ids { none, plain, perDevice };
@@ -81,7 +81,7 @@ struct BridgeSpec {
     AdArguments (*bannerArguments)(const BridgeSetup&, engine::Point) = nullptr;
 };
 
-std::span<const BridgeSpec> bridgeSpecs();
+std::span<const BridgeTraits> bridgeTable();
 
 inline AdArgument argumentOf(const std::optional<std::string>& text)
 {
