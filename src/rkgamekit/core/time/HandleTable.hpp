@@ -1,11 +1,11 @@
 // The timers, transitions or tweens of one object, each under a name or under a number of its own.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,21 +25,21 @@ public:
         if (entries_.size() == entries_.capacity())
             sweep();
         HandleKey key = name.empty() ? HandleKey(++lastNumber_) : HandleKey(std::move(name));
-        places_[key] = entries_.size();
+        slots_[slotOf(key)] = static_cast<int>(entries_.size());
         entries_.push_back({key, std::move(handle)});
         return key;
     }
 
     std::optional<Handle> find(const HandleKey& key) const
     {
-        const auto place = places_.find(key);
-        return place == places_.end() ? std::nullopt : entries_[place->second].handle;
+        const int place = placeOf(key);
+        return place == kNowhere ? std::nullopt : entries_[place].handle;
     }
 
     std::optional<Handle> take(const HandleKey& key)
     {
-        const auto place = places_.extract(key);
-        return place ? std::exchange(entries_[place.mapped()].handle, std::nullopt) : std::nullopt;
+        const int place = placeOf(key);
+        return place == kNowhere ? std::nullopt : std::exchange(entries_[place].handle, std::nullopt);
     }
 
     /// A copy, oldest first, which stays good while callbacks change the table.
@@ -59,20 +59,37 @@ private:
         std::optional<Handle> handle;
     };
 
+    static constexpr int kNowhere = -1;
+    static constexpr std::size_t kSlotsPerEntry = 4;
+
     /// Leaves room for as many again, which keeps adding linear.
     void sweep()
     {
         const auto isOver = [](const Entry& entry) { return !entry.handle || !std::invoke(IsLive, *entry.handle); };
-        if (std::erase_if(entries_, isOver) > 0) {
-            places_.clear();
-            for (std::size_t place = 0; place < entries_.size(); ++place)
-                places_[entries_[place].key] = place;
+        std::erase_if(entries_, isOver);
+        entries_.reserve(2 * entries_.size() + 1);
+
+        slots_.assign(std::bit_ceil(kSlotsPerEntry * entries_.capacity()), kNowhere);
+        for (int place = 0; place < std::ssize(entries_); ++place)
+            slots_[slotOf(entries_[place].key)] = place;
+    }
+
+    int placeOf(const HandleKey& key) const { return slots_.empty() ? kNowhere : slots_[slotOf(key)]; }
+
+    /// The key's slot, or else the free one that it would get.
+    std::size_t slotOf(const HandleKey& key) const
+    {
+        for (std::size_t probe = std::hash<HandleKey>()(key);; ++probe) {
+            const std::size_t slot = probe & (slots_.size() - 1);
+            if (slots_[slot] == kNowhere || entries_[slots_[slot]].key == key)
+                return slot;
         }
-        entries_.reserve(2 * entries_.size());
     }
 
     std::vector<Entry> entries_;
-    std::unordered_map<HandleKey, std::size_t> places_;
+    /// A hash table of places in `entries_`. It is flat because a map's nodes, scattered over the heap, measured
+    /// slower.
+    std::vector<int> slots_;
     int lastNumber_ = 0;
 };
 
