@@ -10,9 +10,11 @@ NIGHT = radial("#2b2878", "#0b0930")
 
 
 def swatch(colour=WHITE):
-    disc = oval(0, 0, SWATCH_RADIUS)
-    return (path(disc, mix(colour, "#000000", 0.04)) + rim(disc, -2, -4, "#000000", 0.16, 1.2)
-            + line("M-22 -7A23 23 0 0 1 -7 -22", mix(colour, WHITE, 0.7), 4) + line(disc, mix(colour, "#000000", 0.7), 1.4))
+    """A drop of jelly. A tint cannot lighten, so the gloss is a thin place through which the holder shines."""
+    disc, gloss = oval(0, 0, SWATCH_RADIUS), limb(((-21, -6), (-18, -17), (-7, -21)), 1.8, 3.2) + oval(2, -22.4, 2.2)
+    paint = radial((0.5, colour), (1, mix(colour, "#000000", 0.16)), cx=0.44, cy=0.42, r=0.6)
+    return (path(disc + gloss, paint, fill_rule="evenodd") + path(gloss, colour, opacity=0.25)
+            + line("M5 24A24.5 24.5 0 0 0 24 5", colour, 2.6) + line(disc, mix(colour, "#000000", 0.7), 1.4))
 
 
 def rainbow():

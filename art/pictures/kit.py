@@ -209,7 +209,10 @@ def star(radius):
 def note(material, double=False):
     """A quaver, or two under one beam, about 24 units tall."""
     if double:
-        outline = ("M-6 -9L12 -13V6A5.4 4.4 0 1 1 8.6 2V-6.5L-2.6 -4V9A5.4 4.4 0 1 1 -6 5Z")
+        outline = "M-6 -9L11 -13V6H7.8V-5.6L-2.8 -3V9H-6Z" + oval(-7.8, 9, 5, 4.2) + oval(6, 6, 5, 4.2)
     else:
-        outline = "M0 -13H3C4 -8 12 -8 10 1C8 -3 6 -4 3.4 -4.6V7A6 5 0 1 1 0 2.6Z"
-    return inked(outline, INK, 3.2) + path(outline, fade(*material[:2])) + glint(-9.5 if double else -4.5, 6.5, 2)
+        outline = "M0 -13H3C4 -8 12 -8 10 1C8 -3 6 -4 3.4 -4.6V7H0Z" + oval(-2.6, 7, 6, 5)
+    # The heads wind against the stems, so each part is filled by itself.
+    paint = _define("linearGradient", _stops(material[:2]), gradientUnits="userSpaceOnUse", x1=0, y1=-13, x2=0, y2=12)
+    parts = "".join(path("M" + part, paint) for part in outline.split("M")[1:])
+    return inked(outline, INK, 3.2) + parts + glint(-9.5 if double else -4.5, 6.5, 2)

@@ -47,8 +47,8 @@ def label(text, size, colour=INK, edge=None):
     return edges + "".join(at(x, 0, path(outline, colour)) for x, outline in letters)
 
 
-def headline(text, size, materials, halo=True, bounce=1):
-    """Fat, bouncing, glossy letters centred on (0, 0), which take the materials in turn."""
+def headline(text, size, materials, halo=True, bounce=1, eyes=False):
+    """Fat, bouncing, glossy letters centred on (0, 0), which take the materials in turn. With `eyes`, each O is one."""
     fat, depth = size * 0.05, size * 0.05
     edge = fat + size * 0.13
     halos, edges, faces = "", "", ""
@@ -65,4 +65,8 @@ def headline(text, size, materials, halo=True, bounce=1):
             edges += at(x, y + drop, solid(INK, edge), turn=turn)
         shine = clipped(outline, path(oval(-size * 0.1, -size * 0.42, size * 0.6, size * 0.34), WHITE, opacity=0.5))
         faces += at(x, y, at(0, depth, solid(shade, fat)), solid(paint, fat), at(-fat / 5, -fat / 5, shine), turn=turn)
+        if eyes and text.replace(" ", "")[i] == "O":
+            eye = (path(oval(0, 0, 7.4, 9.4), WHITE, stroke=INK, stroke_width=1.5) + path(oval(1, 1.4, 4.4, 5.2), INK)
+                   + path(oval(-0.6, -0.8, 1.8), WHITE))
+            faces += at(x, y, eye, scale=size / 44, turn=turn)
     return (halos if halo else "") + edges + faces

@@ -21,15 +21,16 @@ def settings():
             "bt_checkbox_pressed": centred(54, 54, key(54, 54, 15, MINT, at(0, 0, buttons.TICK, scale=1.1)))}
 
 
-def _level(material, pressed=False, extra=""):
+def _level(material, sink=0, extra=""):
     """The number stands 11 units above the middle, and the stars hang over the lower edge."""
-    return centred(70, 86, at(0, -6, key(70, 72, 20, material, "", pressed)), extra)
+    return centred(70, 86, at(0, sink - 5, cards.scallop(material)), extra)
 
 
 def level_selection():
+    pink = ("#ffe0f0", "#ff7ac0", "#d63a96")
     frames = {
-        "bt_level_notpressed": _level(PEARL), "bt_level_pressed": _level(PEARL, True), "bt_level3stars_notpressed": _level(GOLD),
-        "bt_level_locked": _level(("#c3d3f5", "#8ea4de", "#5f72b8"), extra=at(0, 20, cards.padlock(), scale=0.85)),
+        "bt_level_notpressed": _level(pink), "bt_level_pressed": _level(buttons.darkened(pink), 2), "bt_level3stars_notpressed": _level(GOLD),
+        "bt_level_locked": _level(("#d4d0ff", "#8f8cec", "#5d58c4"), extra=at(0, 16, cards.padlock(), scale=0.72)),
         "holder_bg_stars": centred(144, 42, at(4, 0, cards.plate(136, 36)), at(-51, 1, cards.lit_star(21), turn=-10)),
         "icon_newpack": centred(48, 42, cards.rosette(20.5, "NEW", 13)), "locker": centred(28, 34, cards.padlock()),
         "page_marker_off": centred(14, 14, inked(oval(0, 0, 4.2), fade(*PEARL[1:]), 1.5)),
@@ -46,7 +47,7 @@ def level_selection():
 
 def pre_game():
     return {**general(), **round_pair("playmedium", 71, WARM, buttons.PLAY), **goals.panel_frames(),
-            "holder_bg_highscore": centred(178, 33, cards.plate(178, 29)), **cards.star_pair("big", 28, 27, 13.2)}
+            "holder_bg_highscore": centred(178, 33, cards.ribbon(178, 33)), **cards.star_pair("big", 28, 27, 13.2)}
 
 
 def product_cell():
@@ -75,7 +76,7 @@ def level_won():
             **round_pair("retrysmall", 54, VIOLET, buttons.RETRY), **cards.star_pair("big", 72, 72, 36),
             **{f"bt_share_{state}": centred(76, 74, key(58, 58, 99, ROSE, share, pressed))
                for state, pressed in (("notpressed", False), ("pressed", True))},
-            "holder_bg_highscore": centred(178, 34, cards.plate(178, 34)),
+            "holder_bg_highscore": centred(178, 34, cards.ribbon(178, 34)),
             "newhighscore_badge": centred(36, 36, cards.rosette(17.6, "NEW", 11)),
             "spinlight_star": centred(98, 98, cards.sunburst(49, "#fff9b0", 12))}
 

@@ -58,6 +58,8 @@ def catalogue():
         **{f"ScreenGame/Backgrounds/background{number}": _image(sea(), RESOLUTIONS) for number, sea in enumerate(seas.SEAS, 1)},
         "Launch/Default": _image(title.launch_image(480), {"": 2}),
         "Launch/Default-568h@2x": _image(title.launch_image(568), {"": 2}),
+        "Launch/Default~iphone": _image(title.launch_image(480), {"": 1}),
+        "Launch/Default@2x~iphone": _image(title.launch_image(480), {"": 2}),
         "RKAssets/RKClose_button": _image(menus.close_button(), RESOLUTIONS),
         "Icon": _image(title.icon(), {"": 4}),
     }

@@ -85,6 +85,7 @@ class Sea:
 
     def finish(self, specks=WHITE):
         uniform = self.chance.uniform
+        self.add(rect(0, 220, WIDTH, HEIGHT - 220, fade((0, self.depths, 0), (0.4, self.depths, 0.24), (0.75, self.depths, 0.14), (1, self.depths, 0.1))))
         self.add(*(dot(uniform(0, WIDTH), uniform(30, 470), uniform(0.4, 1.2), specks, opacity=uniform(0.1, 0.4)) for _ in range(70)))
         for x, y in ((58, 330), (330, 250)):
             self.add(*(bubble(x + uniform(-8, 8), y - 24 * i, uniform(1.6, 4), 0.3) for i in range(6)))
@@ -93,7 +94,7 @@ class Sea:
 
 
 def reef():
-    sea = Sea(1, "#0a3a94", "#7fe8ff")
+    sea = Sea(1, "#082e82", "#7fe8ff")
     sea.crags((84, 62, 170), (150, 50, 62), (258, 56, 96), (312, 60, 200))
     sea.shoal(214, 344)
     sea.thicket(425, (life.coral, life.grass, life.coral))

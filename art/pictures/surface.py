@@ -2,7 +2,7 @@
 
 import random
 
-from kit import WHITE, Picture, at, blurred, clipped, dot, fade, line, mix, oval, path, polygon, rect
+from kit import WHITE, Picture, at, blurred, dot, fade, line, mix, oval, path, pill, polygon, radial, rect
 
 TILE = 128
 DEEPEST_SHADE = 0.16  # How much darker than its tint the water is where the underwater pictures begin.
@@ -15,12 +15,14 @@ def sky():
 
 def cloud(width, height, puffs):
     """Puffs are (x, radius), as shares of the width and of the height."""
-    floor = height - 1.5
-    outline = "".join(oval(x * width, floor - r * height * 0.62, r * height * 1.3, r * height) for x, r in puffs)
-    base = f"M3 {floor}q2 -6 14 -6H{width - 17}q12 0 14 6Z"
-    shade = "".join(path(oval(x * width + 3, floor + 2, r * height * 1.3, r * height * 0.6), "#c4e6ff") for x, r in puffs)
-    body = clipped(f"M0 0H{width}V{floor}H0Z", path(outline, WHITE), path(base, WHITE), clipped(outline, blurred(1.5, shade)))
-    return Picture(width, height, body)
+    floor = height - 1
+    crowns = [(x * width, floor - r * height * 0.84 - 1, r * height) for x, r in puffs]
+    belly = pill(width - 6, height * 0.36, height * 0.18)
+    shapes = [at(width / 2, floor - height * 0.18, path(belly, fade(WHITE, "#cfe9ff")))]
+    for x, y, radius in sorted(crowns, key=lambda crown: -crown[2]):
+        paint = radial((0.62, WHITE), (1, "#cfe9ff"), cx=0.42, cy=0.26, r=0.76)
+        shapes.append(path(oval(x, y, radius * 1.3, radius * 0.85), paint))
+    return Picture(width, height, "".join(shapes))
 
 
 def _grey(shade):
@@ -35,18 +37,22 @@ def _water(height, top, bottom, swells):
         crest = f"M{(phase - 2) * step} {y}" + (
             f"c{step * 0.16} 0 {step * 0.2} {rise} {step / 2} {rise}s{step * 0.34} {-rise} {step / 2} {-rise}" * (crests + 3))
         end = height if last else swells[i + 1][0] + swells[i + 1][2] + 1
-        body += path(f"{crest}V{end}H{-2 * step}Z", fade((0, _grey(0.07)), (0.9, _grey(bottom if last else 0.27))))
-        body += at(0, -0.8, line(crest, "#000000", 1.2, opacity=0.1)) + at(0, rise * 0.14, line(crest, WHITE, 0.8 + rise * 0.3))
-        body += "".join(line(f"M{(phase + k + 0.3) * step} {y + rise + 3 + rise * 0.3}q{step * 0.12} 1.4 {step * 0.24} 0.4", WHITE,
-                             0.5 + rise * 0.12, opacity=0.8) for k in range(-2, crests + 1, 2))
+        body += at(0, -1.4, line(crest, "#000000", 1.4 + rise * 0.2, opacity=0.07))
+        body += path(f"{crest}V{end}H{-2 * step}Z", fade((0, _grey(0.03)), (0.9, _grey(bottom if last else bottom + 0.04))))
+        body += at(0, rise * 0.14, line(crest, WHITE, 0.8 + rise * 0.3))
+        for k in range(-2, crests + 1):
+            x = (phase + k) * step
+            drips = (path(oval(x + dx * step, y + dy * rise + 2, size * rise, size * rise * 0.4), WHITE)
+                     for dx, dy, size in ((0, 0.5, 0.5), (0.13, 1.25, 0.3), (-0.1, 1.5, 0.22), (0.42, 2.1, 0.6), (0.6, 2.5, 0.25)))
+            body += "".join(drips)
     return Picture(TILE, height, body)
 
 
 def water_sheets():
     return {
-        "Wave3": {"bgmenus_watertile_top": _water(64, 0.04, 0.24, ((4, 8, 1.4, 0), (13, 8, 2, 0.5), (25, 4, 3.4, 0.2), (42, 4, 4.4, 0.7)))},
-        "Wave2": {"bgmenus_watertile_middle": _water(64, 0.24, 0.25, ((3, 4, 5, 0.1), (30, 2, 7, 0.4)))},
-        "Wave1": {"bgmenus_watertile_bottom": _water(128, 0.25, DEEPEST_SHADE, ((3, 2, 9, 0), (52, 2, 11, 0.5)))},
+        "Wave3": {"bgmenus_watertile_top": _water(64, 0, 0.13, ((4, 8, 1.4, 0), (13, 8, 2, 0.5), (25, 4, 3.4, 0.2), (42, 4, 4.4, 0.7)))},
+        "Wave2": {"bgmenus_watertile_middle": _water(64, 0.13, 0.2, ((3, 4, 5, 0.1), (30, 2, 7, 0.4)))},
+        "Wave1": {"bgmenus_watertile_bottom": _water(128, 0.2, DEEPEST_SHADE, ((3, 2, 9, 0), (52, 2, 11, 0.5)))},
     }
 
 

@@ -13,7 +13,7 @@ LAGOON = ("#b8fff6", "#22d8e8", "#1592c9")
 
 
 def logo():
-    return (at(-6, -22, headline("GLOOP", 44, (MINT, LAGOON, ROSE, VIOLET, CORAL)))
+    return (at(-6, -22, headline("GLOOP", 44, (MINT, LAGOON, ROSE, VIOLET, CORAL), eyes=True))
             + at(0, 20, headline("GROOVE", 48, (WARM,)))
             + at(92, -24, note(ROSE, double=True), turn=12, scale=1.05) + at(-103, -22, note(WARM), turn=-14)
             + twinkle(-84, -38, 4) + twinkle(109, 2, 5))
@@ -41,10 +41,10 @@ def play_button(pressed):
 
 
 def balloon():
-    """Keeps to the lower left of its frame, so that it fits between the logo and the mascot on a short screen."""
+    """Keeps to the upper left of its frame, clear of the mascot."""
     outline = "M0 -38C36 -38 57 -26 57 -7C57 6 50 13 40 18Q44 29 58 35Q32 37 19 23C-30 30 -57 16 -57 -7C-57 -26 -36 -38 0 -38Z"
-    return centred(124, 90, at(-13, 14, path(outline, WHITE), rim(outline, -2, -5, "#a9e6ff", 0.8), line(outline, INK, 2.8),
-                               at(0, -9, headline("Play!", 37, (WARM,), halo=False)), scale=0.78))
+    return centred(124, 90, at(-15, -13, path(outline, WHITE), rim(outline, -2, -5, "#a9e6ff", 0.8), line(outline, INK, 2.8),
+                               at(0, -9, headline("Play!", 37, (WARM,), halo=False)), scale=0.76))
 
 
 def circling_notes():
