@@ -16,7 +16,7 @@ def sky():
 def cloud(width, height, puffs):
     """Puffs are (x, radius), as shares of the width and of the height."""
     floor = height - 1
-    crowns = [(x * width, floor - r * height * 0.84 - 1, r * height) for x, r in puffs]
+    crowns = [(x * width, floor - r * height * 0.76 - 0.4, r * height) for x, r in puffs]
     belly = pill(width - 6, height * 0.36, height * 0.18)
     shapes = [at(width / 2, floor - height * 0.18, path(belly, fade(WHITE, "#cfe9ff")))]
     for x, y, radius in sorted(crowns, key=lambda crown: -crown[2]):
