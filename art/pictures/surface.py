@@ -16,12 +16,12 @@ def sky():
 def cloud(width, height, puffs):
     """Puffs are (x, radius), as shares of the width and of the height."""
     floor = height - 1
-    crowns = [(x * width, floor - r * height * 0.76 - 0.4, r * height) for x, r in puffs]
+    crowns = [(x * width, floor - r * height * 0.8, r * height) for x, r in puffs]
     belly = pill(width - 6, height * 0.36, height * 0.18)
     shapes = [at(width / 2, floor - height * 0.18, path(belly, fade(WHITE, "#cfe9ff")))]
     for x, y, radius in sorted(crowns, key=lambda crown: -crown[2]):
         paint = radial((0.62, WHITE), (1, "#cfe9ff"), cx=0.42, cy=0.26, r=0.76)
-        shapes.append(path(oval(x, y, radius * 1.3, radius * 0.85), paint))
+        shapes.append(path(oval(x, y, radius * 1.3, radius * 0.8), paint))
     return Picture(width, height, "".join(shapes))
 
 
