@@ -90,6 +90,31 @@ TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / "gloop-groove"));
 }
 
+TEST_F(WindowTest, InstalledGameRunsFromAnyFolder)
+{
+    namespace fs = std::filesystem;
+    const engine::TemporaryDirectory scratch;
+    const fs::path buildTree = fs::path(builtProgram("gloop-groove")).parent_path().parent_path();
+    Process installer({"cmake", "--install", buildTree, "--prefix", scratch.path() / "installed"});
+    installer.readAllLines();
+    ASSERT_EQ(installer.exitStatus(), 0);
+
+    const fs::path prefix = scratch.path() / "moved since";
+    fs::rename(scratch.path() / "installed", prefix);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix))
+        EXPECT_FALSE(entry.is_symlink()) << entry;
+    for (const char* file : {"share/applications/gloop-groove.desktop", "share/doc/gloop-groove/CREDITS.md",
+                             "share/icons/hicolor/256x256/apps/gloop-groove.png"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+
+    // The game checks every file of its manifest before it opens the window.
+    Process game(
+        onDisplay({"env", "--chdir", "/", prefix / "bin/gloop-groove", "--data-dir", scratch.path() / "data"}));
+    findWindow("Gloop Groove");
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitStatus(), 0);
+}
+
 TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
 {
     namespace fs = std::filesystem;
