@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.hpp"
 #include "game/Configs/PacksManagerConfig.hpp"
+#include "rkgamekit/core/stores/RKSettingsFile.hpp"
 
 #include <fmt/format.h>
 
@@ -56,8 +57,10 @@ const LevelEntry& Catalogue::currentLevel() const
 
 void Catalogue::select(const LevelEntry& level)
 {
-    packsManager_.setLevel(level.packIndex);
-    levelsManager(packOf(level)).setLevel(level.index);
+    settings_.saveTogether([&] {
+        packsManager_.setLevel(level.packIndex);
+        levelsManager(packOf(level)).setLevel(level.index);
+    });
 }
 
 int Catalogue::earnedStars() const
@@ -80,8 +83,10 @@ int Catalogue::possibleStars() const
 
 void Catalogue::unlock(const PackEntry& pack)
 {
-    packsManager_.setLevelLockedByIndex(pack.index, false);
-    levelsManager(pack).setLevelLockedByIndex(1, false);
+    settings_.saveTogether([&] {
+        packsManager_.setLevelLockedByIndex(pack.index, false);
+        levelsManager(pack).setLevelLockedByIndex(1, false);
+    });
 }
 
 rk::RKHighScoresManager Catalogue::highScores(const LevelEntry& level)
@@ -99,14 +104,16 @@ int Catalogue::bestScore(const LevelEntry& level)
 
 WinResult Catalogue::recordWin(const LevelEntry& level, int score)
 {
-    const int earnedStars = level.starsFor(score);
-    level.savedInfos()[kStarsField] = std::max(level.stars(), earnedStars);
-    // After a pack's last level this unlocks nothing, and still saves the stars.
-    levelsManager(packOf(level)).setLevelLockedByIndex(level.index + 1, false);
+    WinResult result{.earnedStars = level.starsFor(score)};
+    settings_.saveTogether([&] {
+        level.savedInfos()[kStarsField] = std::max(level.stars(), result.earnedStars);
+        levelsManager(packOf(level)).setLevelLockedByIndex(level.index + 1, false); // None after a pack's last.
 
-    const int previousHighScore = bestScore(level);
-    highScores(level).addScoreToCategory(kHighScoreCategory, score);
-    return {.earnedStars = earnedStars, .previousHighScore = previousHighScore, .currentHighScore = bestScore(level)};
+        result.previousHighScore = bestScore(level);
+        highScores(level).addScoreToCategory(kHighScoreCategory, score);
+        result.currentHighScore = bestScore(level);
+    });
+    return result;
 }
 
 } // namespace game

@@ -26,7 +26,7 @@ struct LoopbackServer::State {
                             .body = request.body});
 
         const auto scripted = answers.find(request.path);
-        const Answer answer = scripted == answers.end() ? Answer{.status = 404} : scripted->second;
+        const Answer answer = scripted == answers.end() ? otherAnswer : scripted->second;
         if (answer.hangs)
             stopping.wait(lock, [this] { return isStopping; });
         response.status = answer.status;
@@ -43,6 +43,7 @@ struct LoopbackServer::State {
     std::condition_variable stopping;
     bool isStopping = false;
     std::map<std::string, Answer> answers;
+    Answer otherAnswer{.status = 404};
     std::vector<Request> requests;
 };
 
@@ -84,6 +85,12 @@ void LoopbackServer::answer(const std::string& path, Answer answer)
 {
     const std::lock_guard lock(state_->mutex);
     state_->answers[path] = std::move(answer);
+}
+
+void LoopbackServer::answerOthers(Answer answer)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->otherAnswer = std::move(answer);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const

@@ -42,6 +42,8 @@ public:
     std::string url(const std::string& path = "") const;
     /// Answers every request of the path so from now on, whatever its method and query. Other paths get 404.
     void answer(const std::string& path, Answer answer);
+    /// What the other paths get in place of 404.
+    void answerOthers(Answer answer);
 
     /// All that has come in so far, oldest first.
     std::vector<Request> requests() const;

@@ -2,6 +2,8 @@
 
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 
+#include <utility>
+
 namespace rk {
 
 using engine::Json;
@@ -54,7 +56,21 @@ Json& RKSettingsFile::record(std::string_view key)
 
 void RKSettingsFile::save()
 {
-    tableToFile_.write(cache_, kFileName);
+    if (!isSaveHeldBack_)
+        tableToFile_.write(cache_, kFileName);
+}
+
+void RKSettingsFile::saveTogether(const std::function<void()>& changes)
+{
+    const bool wasHeldBack = std::exchange(isSaveHeldBack_, true);
+    try {
+        changes();
+    } catch (...) {
+        isSaveHeldBack_ = wasHeldBack;
+        throw;
+    }
+    isSaveHeldBack_ = wasHeldBack;
+    save();
 }
 
 engine::Subscription saveOnLeaving(engine::Runtime& runtime, std::function<void()> save)

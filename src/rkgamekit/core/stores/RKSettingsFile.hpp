@@ -46,11 +46,14 @@ public:
     engine::Json& get() { return cache_; }
 
     void save();
+    /// Saves once, after all the changes, whatever saves they ask for. A kill then leaves all of them or none.
+    void saveTogether(const std::function<void()>& changes);
 
 private:
     RKTableToFile& tableToFile_;
     engine::Json defaults_;
     engine::Json cache_;
+    bool isSaveHeldBack_ = false;
     engine::Subscription systemListener_;
 };
 

@@ -39,6 +39,20 @@ TEST_F(RKSettingsFileTest, AWriteSurvivesAKillAlongWithKeysThatNobodyKnows)
     EXPECT_EQ(settings().read("future"), Json({{"a", {1, 2}}}));
 }
 
+TEST_F(RKSettingsFileTest, ChangesMadeTogetherReachTheFileAtTheEndAndAFailureHoldsNoLaterSaveBack)
+{
+    settings().saveTogether([&] {
+        settings().write("stars", 3);
+        settings().saveTogether([&] { settings().write("score", 900); });
+        EXPECT_FALSE(savedSettings().contains("stars"));
+    });
+    EXPECT_EQ(savedSettings()["score"], 900);
+
+    EXPECT_ANY_THROW(settings().saveTogether([] { throw std::runtime_error("failed"); }));
+    settings().write("stars", 2);
+    EXPECT_EQ(savedSettings()["stars"], 2);
+}
+
 TEST_F(RKSettingsFileTest, UnsavedAndInPlaceChangesReachTheFileOnSuspendAndOnExit)
 {
     int value = 0;

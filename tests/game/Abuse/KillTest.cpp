@@ -1,0 +1,106 @@
+// The game is killed while it saves, over and over.
+#include "support/GameTest.hpp"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace game {
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kLevelsPerPack = 9;
+constexpr int kLevels = 45;
+
+/// Best score, stars and lock, for each level.
+using Progress = std::vector<std::tuple<int, int, bool>>;
+
+/// Win number 0, 1, 2, ... goes round the levels, each with a better score than the one before.
+class KillTest : public test::GameTest {
+protected:
+    const LevelEntry& levelOf(int win)
+    {
+        return app().catalogue.level(win % kLevels / kLevelsPerPack + 1, win % kLevelsPerPack + 1);
+    }
+
+    static int scoreOf(int win) { return 1 + 100 * win; }
+
+    Progress progress()
+    {
+        Progress found;
+        for (int i = 0; i < kLevels; ++i)
+            found.emplace_back(app().catalogue.bestScore(levelOf(i)), levelOf(i).stars(), levelOf(i).locked());
+        return found;
+    }
+
+    Progress progressAfter(int wins)
+    {
+        Progress expected;
+        for (int i = 0; i < kLevels; ++i) {
+            const int best = i < wins ? scoreOf(i + (wins - 1 - i) / kLevels * kLevels) : 0;
+            expected.emplace_back(best, i < wins ? levelOf(i).starsFor(best) : 0, levelOf(i).index > 1 && i > wins);
+        }
+        return expected;
+    }
+
+    /// A copy of this process saves win after win until it is killed. Gives the number of wins known to be saved.
+    int saveUntilKilled(int wins, std::chrono::microseconds lifetime)
+    {
+        int ends[2]{};
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t saver = fork();
+        if (saver < 0)
+            throw std::runtime_error("cannot fork");
+        if (saver == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (; write(ends[1], &wins, sizeof wins) > 0; ++wins)
+                app().catalogue.recordWin(levelOf(wins), scoreOf(wins));
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[1]);
+
+        const auto hearsCount = [&] { return read(ends[0], &wins, sizeof wins) > 0; };
+        EXPECT_TRUE(hearsCount());
+        std::this_thread::sleep_for(lifetime);
+        kill(saver, SIGKILL);
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        while (hearsCount()) {
+        }
+        close(ends[0]);
+        return wins;
+    }
+};
+
+TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
+{
+    for (const PackEntry& pack : app().catalogue.packs())
+        app().catalogue.unlock(pack);
+    ASSERT_EQ(progress(), progressAfter(0));
+
+    // The kills are spread over the time of two saves, however quick this disk and this build are.
+    const auto start = std::chrono::steady_clock::now();
+    app().catalogue.recordWin(levelOf(0), scoreOf(0));
+    const auto saveTime = std::chrono::ceil<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
+    engine::Random random(1);
+    int wins = 1;
+    for (int kill = 1; kill <= kKills; ++kill) {
+        wins = saveUntilKilled(wins, saveTime * random.between(0, 200) / 100);
+        shutDown();
+
+        const Progress found = progress();
+        if (found == progressAfter(wins + 1))
+            ++wins;
+        ASSERT_EQ(found, progressAfter(wins)) << "after kill " << kill;
+    }
+    EXPECT_GT(wins, 1);
+}
+
+} // namespace
+} // namespace game
