@@ -10,4 +10,10 @@ double heapMemoryUsed()
     return static_cast<double>(heap.uordblks + heap.hblkhd); // Large blocks are mapped apart from the rest.
 }
 
+void returnLargeBlocksWhenFreed()
+{
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 } // namespace engine

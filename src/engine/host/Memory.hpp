@@ -6,4 +6,8 @@ namespace engine {
 /// The bytes of the heap that are in use.
 double heapMemoryUsed();
 
+/// From now on a block the size of a picture goes back to the system when it is freed. Left to itself, the heap learns
+/// to keep such blocks, and does so for each thread.
+void returnLargeBlocksWhenFreed();
+
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,10 +39,14 @@ void WindowHost::run()
     // The clock paces the frames, not the display's refresh: waiting for that would keep a tap, and its note, waiting.
     const double frameTime = 1000 / engine_.config.content.fps;
     double nextFrame = elapsed();
+    bool wasMinimised = false;
     while (!engine_.runtime.isExitRequested()) {
-        if (!input.isMinimised())
+        // One turn late, when the sound has had the time to fade out.
+        const bool isMinimised = input.isMinimised();
+        audioOutput_->setResting(std::exchange(wasMinimised, isMinimised) && isMinimised);
+        if (!isMinimised)
             runFrame();
-        nextFrame = std::max(nextFrame + (input.isMinimised() ? kIdleTime : frameTime), elapsed());
+        nextFrame = std::max(nextFrame + (isMinimised ? kIdleTime : frameTime), elapsed());
         handleEventsUntil(nextFrame, input);
     }
 

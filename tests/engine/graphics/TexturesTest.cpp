@@ -93,5 +93,22 @@ TEST_F(TexturesTest, PreloaderDecodesAheadAndKeepsWhatWasJustDropped)
     EXPECT_THAT(texture->pixels().pixels, testing::ElementsAre(Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(TexturesTest, PreloaderLetsGoOfWhatHasBeenUnusedLongest)
+{
+    ASSERT_TRUE(savePng(Bitmap(700, 700), resources.path() / "large.png"));
+    const std::string large = *engine().files.read("large.png", Directory::resources);
+    const Preloader preloader(textures());
+
+    auto oldButInUse = textures().fromBytes(large);
+    const std::weak_ptr usedLast = oldButInUse;
+    const std::weak_ptr usedFirst = textures().fromBytes(large);
+    const auto next = textures().fromBytes(large);
+    oldButInUse.reset();
+    const auto last = textures().fromBytes(large);
+
+    EXPECT_TRUE(usedFirst.expired());
+    EXPECT_FALSE(usedLast.expired());
+}
+
 } // namespace
 } // namespace engine

@@ -26,8 +26,9 @@ TEST_F(RKAudioConfigTest, GroupsHoldJustTheFilesThatShipAndEachDecodesToASound)
             ASSERT_TRUE(sound && sound->format()) << record.file;
             sound->decode();
             EXPECT_EQ(std::ssize(*sound->decoded()), sound->format()->frames) << record.file;
-            EXPECT_GT(Recording(*sound->decoded()).peak(0, std::min(1000.0, sound->format()->length())), 0.01)
-                << record.file;
+            std::vector<engine::StereoFrame> frames;
+            std::ranges::transform(*sound->decoded(), std::back_inserter(frames), &engine::PackedFrame::unpacked);
+            EXPECT_GT(Recording(frames).peak(0, std::min(1000.0, sound->format()->length())), 0.01) << record.file;
             listed.insert(sound->path);
         }
     }

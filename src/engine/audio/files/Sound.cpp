@@ -1,8 +1,15 @@
 #include "engine/audio/files/Sound.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
+
+std::int16_t PackedFrame::pack(float sample)
+{
+    return static_cast<std::int16_t>(std::lrint(std::clamp(sample * kFullScale, -kFullScale, kFullScale - 1)));
+}
 
 const std::optional<SoundFormat>& Sound::format() const
 {
@@ -23,7 +30,8 @@ void Sound::decode()
     // In pieces, since the length that a damaged file claims can be anything.
     std::array<StereoFrame, 4096> piece;
     while (const std::size_t count = file->read(piece))
-        frames_.insert(frames_.end(), piece.begin(), piece.begin() + count);
+        for (const StereoFrame frame : std::span(piece).first(count))
+            frames_.emplace_back(frame);
     frames_.shrink_to_fit();
     isDecoded_ = true;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/files/SoundFile.hpp"
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,22 @@
 #include <vector>
 
 namespace engine {
+
+/// A frame at the 16 bits of a CD, which halves what the decoded sounds take.
+class PackedFrame {
+public:
+    explicit PackedFrame(StereoFrame frame) : left_(pack(frame.left)), right_(pack(frame.right)) {}
+
+    StereoFrame unpacked() const { return {left_ / kFullScale, right_ / kFullScale}; }
+
+private:
+    static constexpr float kFullScale = 32768;
+
+    static std::int16_t pack(float sample);
+
+    std::int16_t left_;
+    std::int16_t right_;
+};
 
 class Sound {
 public:
@@ -32,7 +49,7 @@ public:
     /// Decodes the whole file. To be called once at most.
     void decode();
     /// Null until `decode` has finished.
-    const std::vector<StereoFrame>* decoded() const { return isDecoded_ ? &frames_ : nullptr; }
+    const std::vector<PackedFrame>* decoded() const { return isDecoded_ ? &frames_ : nullptr; }
 
     /// Where a stream was stopped and will go on, in ms. Only for the game's thread.
     double resumePosition = 0;
@@ -40,7 +57,7 @@ public:
 private:
     mutable std::once_flag formatIsRead_;
     mutable std::optional<SoundFormat> format_;
-    std::vector<StereoFrame> frames_;
+    std::vector<PackedFrame> frames_;
     std::atomic<bool> isDecoded_ = false;
 };
 

@@ -42,12 +42,17 @@ std::size_t SoundReader::read(std::span<StereoFrame> frames)
 
 std::size_t SoundReader::readWithinLoop(std::span<StereoFrame> frames)
 {
-    if (!decoded_)
-        return file_ ? file_->read(frames) : 0;
+    if (!decoded_) {
+        const std::size_t count = file_ ? file_->read(frames) : 0;
+        if (sound_->kind == Sound::Kind::sample) // The same mix, whether or not the decoding has finished.
+            for (StereoFrame& frame : frames.first(count))
+                frame = PackedFrame(frame).unpacked();
+        return count;
+    }
 
     const auto rest = std::span(*decoded_).subspan(std::min(nextFrame_, decoded_->size()));
     const std::size_t count = std::min(rest.size(), frames.size());
-    std::ranges::copy(rest.first(count), frames.begin());
+    std::ranges::transform(rest.first(count), frames.begin(), &PackedFrame::unpacked);
     return count;
 }
 

@@ -6,7 +6,19 @@
 #include <AL/alext.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace engine {
+namespace {
+
+ALCdevice* openDevice()
+{
+    // At its first call OpenAL would load and try every sound system of the machine, though it is to use none of them.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    return alcLoopbackOpenDeviceSOFT(nullptr);
+}
+
+} // namespace
 
 Loopback::Use::Use(Loopback& loopback)
 {
@@ -18,7 +30,7 @@ Loopback::Use::~Use()
     alcSetThreadContext(nullptr);
 }
 
-Loopback::Loopback(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr))
+Loopback::Loopback(int rate) : device_(openDevice())
 {
     // OpenAL's own limiter delays the mix, and differs from one version to the next.
     // clang-format off

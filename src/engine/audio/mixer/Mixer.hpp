@@ -34,6 +34,8 @@ public:
     explicit Mixer(int rate);
     ~Mixer();
 
+    int rate() const { return rate_; }
+
     // For the game's thread.
 
     /// Has a sample decoded in the background.

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -38,13 +40,13 @@ private:
 
 } // namespace
 
-AudioOutput::AudioOutput(Audio& audio, Console& console) : audio_(audio)
+AudioOutput::AudioOutput(Audio& audio, Console& console) : audio_(audio), console_(console)
 {
     try {
         open();
     } catch (const Error& error) {
         // What did start is left to the destructor: ending it takes a tenth of a second, which the launch cannot spare.
-        console.print(fmt::format("WARNING : Audio : playing without sound - {}", error.what()));
+        warn(error.what());
     }
 }
 
@@ -57,6 +59,27 @@ AudioOutput::~AudioOutput()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioOutput::setResting(bool isResting)
+{
+    if (!mixer_ || std::exchange(isResting_, isResting) == isResting)
+        return;
+
+    if (isResting) {
+        SDL_CloseAudioDevice(std::exchange(device_, 0));
+    } else if (openDevice(mixer_->rate(), 0)) {
+        SDL_PauseAudioDevice(device_, SDL_FALSE);
+    } else {
+        audio_.setMixer(nullptr);
+        mixer_.reset();
+        warn(SDL_GetError());
+    }
+}
+
+void AudioOutput::warn(std::string_view reason) const
+{
+    console_.print(fmt::format("WARNING : Audio : playing without sound - {}", reason));
+}
+
 void AudioOutput::open()
 {
     const MutedStderr quiet;
@@ -65,20 +88,26 @@ void AudioOutput::open()
         sdl::fail("no audio device");
 
     // At the device's own rate, so that nothing is resampled twice.
-    const SDL_AudioSpec wanted{.freq = Mixer::kUsualRate,
+    const auto rate = openDevice(Mixer::kUsualRate, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!rate)
+        sdl::fail("no audio device");
+
+    mixer_ = std::make_unique<Mixer>(*rate);
+    audio_.setMixer(mixer_.get());
+    SDL_PauseAudioDevice(device_, SDL_FALSE);
+}
+
+std::optional<int> AudioOutput::openDevice(int rate, int allowedChanges)
+{
+    const SDL_AudioSpec wanted{.freq = rate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
                                .samples = Mixer::kBlockFrames,
                                .callback = pull,
                                .userdata = this};
     SDL_AudioSpec granted{};
-    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, &granted, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0)
-        sdl::fail("no audio device");
-
-    mixer_ = std::make_unique<Mixer>(granted.freq);
-    audio_.setMixer(mixer_.get());
-    SDL_PauseAudioDevice(device_, SDL_FALSE);
+    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, &granted, allowedChanges);
+    return device_ != 0 ? std::optional(granted.freq) : std::nullopt;
 }
 
 void AudioOutput::pull(void* self, std::uint8_t* bytes, int size)

@@ -1,24 +1,51 @@
 #include "engine/host/window/Preloader.hpp"
 
+#include "engine/host/Memory.hpp"
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 constexpr int kWorkers = 3;
-constexpr double kKeptBytes = 96.0 * 1024 * 1024;
+/// How much is kept that nothing uses. In square content units, so that the same pictures fit at any sharpness: at two
+/// pixels to the unit it comes to 10 MB.
+constexpr double kUnusedArea = 800 * 800;
+
+bool isUnused(const std::shared_ptr<const Texture>& texture)
+{
+    return texture.use_count() == 1;
+}
+
+double areaOf(const Texture& texture)
+{
+    return texture.size().width * texture.size().height;
+}
 
 } // namespace
 
 Preloader::Preloader(Textures& textures)
     : workers_(kWorkers), listening_(textures.created.subscribe([this](const auto& texture) { add(texture); }))
-{}
+{
+    returnLargeBlocksWhenFreed();
+}
 
 void Preloader::add(const std::shared_ptr<const Texture>& texture)
 {
+    dropLongestUnused();
     workers_.add(texture->prepare());
+    kept_.push_back(texture);
+}
 
-    latest_.push_back(texture);
-    for (latestBytes_ += texture->memorySize(); latestBytes_ > kKeptBytes; latest_.pop_front())
-        latestBytes_ -= latest_.front()->memorySize();
+void Preloader::dropLongestUnused()
+{
+    std::ranges::stable_partition(kept_, isUnused);
+
+    double unusedArea = 0;
+    for (const auto& texture : kept_)
+        unusedArea += isUnused(texture) ? areaOf(*texture) : 0;
+    for (; unusedArea > kUnusedArea; kept_.pop_front())
+        unusedArea -= areaOf(*kept_.front());
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 // Keeps a change of screen from hitching: pictures are decoded on other threads from the moment they are asked for,
-// and the latest ones are kept, so that what comes and goes (a sparkle, a card) is not decoded each time.
+// and those last in use are kept, so that what comes and goes (a gloop, a card) is not decoded each time.
 #pragma once
 
 #include "engine/base/Workers.hpp"
@@ -16,9 +16,10 @@ public:
 
 private:
     void add(const std::shared_ptr<const Texture>& texture);
+    void dropLongestUnused();
 
-    std::deque<std::shared_ptr<const Texture>> latest_;
-    double latestBytes_ = 0;
+    /// Those that were longest out of use come first.
+    std::deque<std::shared_ptr<const Texture>> kept_;
 
     Workers workers_;
     Subscription listening_;
