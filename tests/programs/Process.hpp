@@ -22,6 +22,8 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return id_; }
+
     void writeLine(const std::string& line) const;
     void closeInput();
     /// Nothing at the end of the output, or when the program stays silent for far too long.

@@ -89,6 +89,15 @@ std::vector<const game::Gloop*> GameView::gloops() const
     return answering;
 }
 
+std::optional<engine::Point> GameView::rightSpot() const
+{
+    for (const game::Gloop* gloop : gloops())
+        if (const engine::Point spot = centerOf(gloop->touchArea());
+            gloop->isCorrect(play()->goal()) && application_.lib.engine.viewport.visible.contains(spot))
+            return spot;
+    return std::nullopt;
+}
+
 std::vector<const rk::ButtonWidget*> GameView::buttons() const
 {
     return visible<rk::ButtonWidget>(application_.lib.engine);

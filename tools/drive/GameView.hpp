@@ -5,6 +5,7 @@
 #include "rkgamekit/display/buttons/ButtonWidget.hpp"
 #include "rkgamekit/display/older/UIButton.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     const game::Game* play() const;
     /// Those of the current wave that answer touches.
     std::vector<const game::Gloop*> gloops() const;
+    /// Where a tap would meet a right gloop, if one is on the screen.
+    std::optional<engine::Point> rightSpot() const;
 
     // What has some opacity and its centre on the screen, from the back to the front.
     std::vector<const rk::ButtonWidget*> buttons() const;

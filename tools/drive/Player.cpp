@@ -138,15 +138,6 @@ void Player::playTune(double tapsPerSecond)
     }
 }
 
-std::optional<engine::Point> Player::rightSpot() const
-{
-    for (const game::Gloop* gloop : gloops())
-        if (const engine::Point spot = centerOf(gloop->touchArea());
-            gloop->isCorrect(play()->goal()) && host_.engine().viewport.visible.contains(spot))
-            return spot;
-    return std::nullopt;
-}
-
 std::optional<engine::Point> Player::wrongSpot() const
 {
     // Touch areas overlap, and a right gloop or the pause button would take the touch.

@@ -38,7 +38,6 @@ public:
     void playTune(double tapsPerSecond);
 
 private:
-    std::optional<engine::Point> rightSpot() const;
     std::optional<engine::Point> wrongSpot() const;
     void tapAt(const std::string& what, const std::function<std::optional<engine::Point>()>& spot);
     void reachPreGame();
