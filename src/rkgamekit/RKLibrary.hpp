@@ -67,9 +67,9 @@ public:
     Sheets sheets{engine, loader, screen};
     RKLoadingScreen loadingScreen{engine, screen, platform};
     WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
-    RKStyle style{{engine, loader, screen, timer, sheets, widget, audio}, config.configRKStyle};
-    SkeletonServices skeletons{engine, objects, style};
     RKTransitionImproved tweens{engine.runtime, engine.clock, engine.console};
+    RKStyle style{{engine, loader, screen, timer, tweens, sheets, widget, audio}, config.configRKStyle};
+    SkeletonServices skeletons{engine, objects, style};
     RKUI ui{engine, screen, platform, config.configBitmapFonts};
 
     // Analytics and the stores.

@@ -66,4 +66,12 @@ rk::RKPromoConfig promoConfig(const engine::BuildSettings& settings)
     return {.url = settings.address("promoHost", "/promotions/promo-iap-gloopgroove.json")};
 }
 
+rk::HighScoresConfig highScoresManagerConfig()
+{
+    return {
+        .categories = {
+            {"kHighScoreCategoryClassic", {.leaderboard = rk::Leaderboard{"kLeaderboardClassicHighScores"}}},
+            {"kHighScoreCategoryTimeAttack", {.leaderboard = rk::Leaderboard{"kLeaderboardTimeAttackHighScores"}}}}};
+}
+
 } // namespace game

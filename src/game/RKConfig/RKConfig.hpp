@@ -5,6 +5,7 @@
 #include "engine/host/BuildSettings.hpp"
 #include "game/RKConfig/RKLocalNotificationsConfig.hpp"
 #include "rkgamekit/LibraryConfig.hpp"
+#include "rkgamekit/services/progress/RKHighScoresManager.hpp"
 
 namespace game {
 
@@ -15,5 +16,7 @@ engine::ContentConfig contentConfig();
 rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings);
 /// Where special offers would come from. The game sells nothing, so it does not hand this to the library.
 rk::RKPromoConfig promoConfig(const engine::BuildSettings& settings);
+/// The leaderboards of two modes of play. Levels keep their own scores, so no screen uses these.
+rk::HighScoresConfig highScoresManagerConfig();
 
 } // namespace game

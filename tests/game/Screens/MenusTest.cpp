@@ -175,11 +175,11 @@ TEST_F(MenusTest, TheWinCardCountsUpLightsTheStarsAndCelebratesANewBest)
     player().waitFor("ContentGameOverLevelWin");
     sounds.clear();
 
-    wait(1000);
+    wait(1400);
     EXPECT_THAT(player().texts(), IsSupersetOf({fmt::format("extra time: +{}", bonus), std::to_string(bonus)}));
     wait(1600);
     EXPECT_THAT(player().texts(), IsSupersetOf({fmt::format("mistakes: -{}", bonus - score), std::to_string(score)}));
-    wait(3200);
+    wait(2800);
     EXPECT_FALSE(savedSettings().contains("PlayCount"));
     wait(200);
     EXPECT_EQ(savedSettings()["PlayCount"], 1);

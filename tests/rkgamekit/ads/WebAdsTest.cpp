@@ -1,6 +1,7 @@
 #include "rkgamekit/ads/AdsTest.hpp"
 #include "rkgamekit/ads/web/AdmobAdapter.hpp"
 #include "rkgamekit/ads/web/TapitAdapter.hpp"
+#include "support/Screenshot.hpp"
 
 namespace rk {
 namespace {
@@ -94,6 +95,9 @@ TEST_F(WebAdsTest, HouseAdsTakeTurnsAndOpenTheirEscapedLinks)
     ads().showBanner();
     for (int turn = 0; turn < 2; ++turn) {
         settle();
+        host().saveScreenshot("/tmp/s/banner.png");
+        EXPECT_THAT(test::Screenshot(host()).at({160, 25}),
+                    testing::Not(testing::AnyOf(test::IsColor(engine::kBlack), test::IsColor(engine::kWhite))));
         tap({160, 25});
         wait(30'000);
     }

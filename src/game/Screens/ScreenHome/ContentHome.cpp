@@ -35,7 +35,7 @@ ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, co
     addButtons();
 
     playBalloon_ =
-        &insert(style.newImage(kHomeSheet.frame("balloon_play"), {screen.centerX - 127, playButtonRest() - 44}));
+        &insert(style.newImage(kHomeSheet.frame("balloon_play"), {screen.centerX - 122, playButtonRest() - 10}));
     playBalloon_->setAnchor({0.2, 1});
     playBalloon_->setScale(kTinyScale);
     playBalloon_->rotation = kBalloonLean;

@@ -25,18 +25,17 @@ std::unique_ptr<engine::Group> newLockedPack(const rk::RKStyle& style, int stars
     notice->insert(style.newText({.style = magical(23), .label = "LOCKED!", .y = -70}));
     for (const double x : {-73, 73})
         notice->insert(style.newImage(kSelectionSheet.frame("locker"), {x, -70}));
-    notice->insert(style.newText({.style = magical(10),
+    notice->insert(style.newText({.style = magical(16),
                                   .label = "You need more stars to unlock this pack!",
-                                  .y = -25,
-                                  .width = 130,
+                                  .y = -12,
+                                  .width = 190,
                                   .align = engine::TextAlign::center}));
 
     auto& price = notice->add<engine::Group>();
     price.insert(style.newImage(kSelectionSheet.frame("star_small_on")));
-    price.insert(style.newText(
-        {.style = magical(20, engine::kWhite), .label = std::to_string(starsToUnlock), .x = 32, .y = -3}));
+    price.insert(style.newText({.style = magical(24), .label = std::to_string(starsToUnlock), .x = 34}));
     price.anchorChildren = true;
-    price.y = 10;
+    price.y = 48;
     return notice;
 }
 

@@ -1,6 +1,7 @@
 #include "rkgamekit/display/panels/LevelBar.hpp"
 
 #include "rkgamekit/core/audio/RKAudio.hpp"
+#include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
 #include "rkgamekit/display/texts/NumberFormat.hpp"
 
 #include <algorithm>
@@ -13,11 +14,11 @@ constexpr const char* kFillTransition = "kFillTransition";
 
 } // namespace
 
-LevelBar::LevelBar(RKTimer& timer, engine::Transitions& transitions, RKAudio& audio, Parts parts,
+LevelBar::LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio, Parts parts,
                    const LevelBarParams& options)
-    : TimerControls(timer), TransitionControls(transitions), levelStringFormat(options.levelStringFormat),
-      audio_(audio), label_(insert(std::move(parts.label))), background_(insert(std::move(parts.background))),
-      minX_(options.minX), maxX_(options.maxX)
+    : TimerControls(timer), levelStringFormat(options.levelStringFormat), tweens_(tweens), audio_(audio),
+      label_(insert(std::move(parts.label))), background_(insert(std::move(parts.background))), minX_(options.minX),
+      maxX_(options.maxX)
 {
     anchorChildren = true;
     label_.setAnchor({1, 0.5});
@@ -52,11 +53,9 @@ void LevelBar::setPercentComplete(LevelBarMove move)
     if (move.notAnimated)
         finish(move);
     else
-        transitionTo(*fill_,
-                     {.time = std::max(0.0, move.timeFactor * distance),
-                      .x = fillXAt(move.percent),
-                      .onComplete = [this, move] { finish(move); }},
-                     kFillTransition);
+        startTransition(kFillTransition, tweens_.to(*fill_, {.time = std::max(0.0, move.timeFactor * distance),
+                                                             .x = fillXAt(move.percent),
+                                                             .onComplete = [this, move] { finish(move); }}));
     play(move.sound, move.soundVolume);
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/display/Group.hpp"
 #include "rkgamekit/core/time/TimerControls.hpp"
-#include "rkgamekit/core/time/TransitionControls.hpp"
+#include "rkgamekit/core/tweens/ImprovedTransitionControls.hpp"
 #include "rkgamekit/display/panels/PanelStyles.hpp"
 #include "rkgamekit/display/texts/StyledText.hpp"
 
@@ -17,6 +17,7 @@
 namespace rk {
 
 class RKAudio;
+class RKTransitionImproved;
 struct SoundInfo;
 
 struct LevelBarMove {
@@ -44,7 +45,7 @@ struct LevelUp {
     std::function<void()> onStart;
 };
 
-class LevelBar : public engine::Group, public TimerControls, public TransitionControls {
+class LevelBar : public engine::Group, public TimerControls, public ImprovedTransitionControls {
 public:
     struct Parts {
         std::unique_ptr<StyledText> label;
@@ -53,8 +54,7 @@ public:
         std::optional<engine::Mask> mask;
     };
 
-    LevelBar(RKTimer& timer, engine::Transitions& transitions, RKAudio& audio, Parts parts,
-             const LevelBarParams& options);
+    LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio, Parts parts, const LevelBarParams& options);
 
     std::string levelStringFormat;
 
@@ -94,6 +94,7 @@ private:
     void play(const SoundInfo* sound, double volume);
     void finish(const LevelBarMove& move);
 
+    RKTransitionImproved& tweens_;
     RKAudio& audio_;
     StyledText& label_;
     engine::Image& background_;

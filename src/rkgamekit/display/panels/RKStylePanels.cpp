@@ -92,7 +92,7 @@ std::unique_ptr<LevelBar> RKStyle::newLevelBar(const LevelBarParams& options) co
     if (!parts.mask)
         throw engine::Error("ERROR : RKStyle : newLevelBar - Cant find level bar mask " + style.mask);
 
-    auto bar = std::make_unique<LevelBar>(timer_, engine_.transitions, audio_, std::move(parts), options);
+    auto bar = std::make_unique<LevelBar>(timer_, tweens_, audio_, std::move(parts), options);
     bar->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.centerY)});
     return bar;
 }

@@ -6,7 +6,8 @@ namespace rk {
 
 RKStyle::RKStyle(const StyleServices& services, StyleSheet configRKStyle)
     : engine_(services.engine), screen_(services.screen), sheets_(services.sheets), widget_(services.widget),
-      timer_(services.timer), audio_(services.audio), texts_(services.engine.fonts, services.timer),
+      timer_(services.timer), tweens_(services.tweens), audio_(services.audio),
+      texts_(services.engine.fonts, services.timer),
       styles_(services.engine.console, services.loader, std::move(configRKStyle))
 {}
 

@@ -33,6 +33,7 @@ struct StyleServices {
     RKRequire& loader;
     const RKScreenDimensions& screen;
     RKTimer& timer;
+    RKTransitionImproved& tweens;
     Sheets& sheets;
     WidgetLibrary& widget;
     /// It loads after the styles, and is not used before a level bar plays a sound.
@@ -109,6 +110,7 @@ private:
     Sheets& sheets_;
     WidgetLibrary& widget_;
     RKTimer& timer_;
+    RKTransitionImproved& tweens_;
     RKAudio& audio_;
     RKText texts_;
     StyleResolver styles_;
