@@ -95,7 +95,6 @@ TEST_F(WebAdsTest, HouseAdsTakeTurnsAndOpenTheirEscapedLinks)
     ads().showBanner();
     for (int turn = 0; turn < 2; ++turn) {
         settle();
-        host().saveScreenshot("/tmp/s/banner.png");
         EXPECT_THAT(test::Screenshot(host()).at({160, 25}),
                     testing::Not(testing::AnyOf(test::IsColor(engine::kBlack), test::IsColor(engine::kWhite))));
         tap({160, 25});
