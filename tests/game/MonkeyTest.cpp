@@ -3,6 +3,7 @@
 // For a long run: GLOOP_MONKEY_INPUTS=125000 build/sanitize/bin/game-tests --gtest_filter='*Monkey*'
 #include "support/PlayerTest.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace game {
@@ -66,9 +67,18 @@ protected:
         player().startPlay();
         player().tapRightGloop();
         EXPECT_EQ(game().currentNoteIndex(), 2);
-        if (random_.between(0, 1) == 0) {
+    }
+
+    /// Hands the level to the monkey, by turns: around a win, around a loss, and at its start.
+    void playOn(int turn)
+    {
+        // The first win and the first loss go all the way to their cards.
+        const int lateness = turn < 3 ? 4000 : random_.between(-1000, 4000);
+        if (turn % 3 == 1) {
             player().playTune(30);
-            wait(random_.between(0, 4000));
+            wait(std::max(0, lateness));
+        } else if (turn % 3 == 2) {
+            wait(game().secondsLeft() * 1000 + lateness);
         }
     }
 
@@ -133,12 +143,14 @@ TEST_P(MonkeyTest, FindsNoCrashAndNoDeadEnd)
         act();
         if (input % kInputsBetweenChecks == 0) {
             ASSERT_NO_THROW(checkTheWayOut()) << "after input " << input;
+            playOn(input / kInputsBetweenChecks);
             sounds.clear();
             console.clear();
         }
     }
 
-    EXPECT_THAT(seen, testing::IsSupersetOf({"ContentLevelSelection", "Game", "ContentPause"}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({"ContentLevelSelection", "Game", "ContentPause", "ContentGameOverLevelWin",
+                                             "ContentGameOverLevelLose"}));
     RecordProperty("screens", testing::PrintToString(seen));
 }
 
