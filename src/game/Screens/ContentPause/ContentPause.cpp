@@ -32,7 +32,7 @@ void ContentPause::addBox()
                                      .width = 250,
                                      .height = 210}));
     const std::string number = fmt::format("{}-{}", game_.level().packIndex, game_.level().index);
-    box.insert(style.newText({.style = magical(24), .label = number, .y = -101 + kTextYOffset, .anchorY = 0}));
+    box.insert(style.newText({.style = magical(24), .label = number, .y = -92 + kTextYOffset, .anchorY = 0}));
     box.insert(style.newText({.style = magical(24), .label = "GAME PAUSED", .y = -43 + kTextYOffset}));
     GoalPictures{style, kPauseSheet, game_.goal()}.addPanel(box, -8, 50);
 }
