@@ -1,4 +1,4 @@
-// The floor under the game's memory: an SDL window of the same size that is cleared a few times.
+// The floor under the game's launch and memory: an SDL window of the same size that is cleared a few times.
 #include "support/Measure.hpp"
 
 #include <SDL.h>
@@ -16,6 +16,8 @@ int main()
     for (int frame = 0; frame < 10; ++frame) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        if (frame == 0)
+            std::cout << "shown_at " << std::fixed << bench::milliseconds(bench::kRealTime) << '\n';
     }
     std::cout << "peak_MB " << bench::peakMegabytes() << '\n';
     SDL_Quit();

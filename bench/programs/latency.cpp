@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <future>
+#include <iostream>
 #include <span>
 #include <thread>
 
@@ -79,6 +80,12 @@ public:
         listeners_.push_back(
             engine_.audio.began().subscribe([this](std::string_view file) { heard_.emplace_back(file); }));
         listeners_.push_back(engine_.runtime.enterFrame.subscribe([this](const engine::FrameEvent&) { onFrame(); }));
+        listeners_.push_back(engine_.runtime.system.subscribe([](engine::SystemEvent event) {
+            if (event == engine::SystemEvent::suspend) {
+                std::cerr << "the window lost the focus, which mutes the game\n";
+                std::_Exit(EXIT_FAILURE);
+            }
+        }));
     }
 
     std::vector<double> latencies;
@@ -110,6 +117,7 @@ private:
         if (const double latency = click_.get();
             latency > 0 && heard_.size() == 1 && heard_[0].starts_with("snd_piano"))
             latencies.push_back(latency);
+        std::cout << "taps " << latencies.size() << std::endl; // A program that stays silent is taken to hang.
         if (latencies.size() == kTaps)
             engine_.runtime.requestExit();
     }

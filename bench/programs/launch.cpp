@@ -19,7 +19,7 @@ int main()
     // The exit event follows the drawing of that frame, and the game's own listeners save first: a little too late.
     const auto ending = runtime.system.subscribe([](engine::SystemEvent event) {
         if (event == engine::SystemEvent::exit)
-            fmt::print("title_shown_at {}\n", bench::milliseconds(bench::kRealTime));
+            fmt::print("shown_at {}\n", bench::milliseconds(bench::kRealTime));
     });
     host.run();
 }

@@ -95,7 +95,7 @@ TEST_F(TexturesTest, PreloaderDecodesAheadAndKeepsWhatWasJustDropped)
 
 TEST_F(TexturesTest, PreloaderLetsGoOfWhatHasBeenUnusedLongest)
 {
-    ASSERT_TRUE(savePng(Bitmap(700, 700), resources.path() / "large.png"));
+    ASSERT_TRUE(savePng(Bitmap(500, 500), resources.path() / "large.png"));
     const std::string large = *engine().files.read("large.png", Directory::resources);
     const Preloader preloader(textures());
 

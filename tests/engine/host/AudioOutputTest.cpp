@@ -31,22 +31,48 @@ protected:
         return count;
     }
 
+    void awaitWholeNote() const
+    {
+        for (int look = 0; look < 2000 && framesPlayed() < kNoteFrames; ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    static constexpr int kNoteFrames = Mixer::kUsualRate / 10;
     const std::string cardFile = documents.path() / "card.raw";
 };
 
 TEST_F(AudioOutputTest, DeviceGetsTheWholeNoteWithoutAFrame)
 {
-    constexpr int kNoteFrames = Mixer::kUsualRate / 10;
     const ScopedVariable driver("SDL_AUDIODRIVER", "disk");
     const ScopedVariable file("SDL_DISKAUDIOFILE", cardFile.c_str());
     const AudioOutput output(engine().audio, engine().console);
 
     engine().audio.play(engine().audio.loadSound("note.wav"));
-    for (int look = 0; look < 2000 && framesPlayed() < kNoteFrames; ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitWholeNote();
 
     EXPECT_EQ(framesPlayed(), kNoteFrames);
     EXPECT_THAT(console, testing::IsEmpty());
+}
+
+TEST_F(AudioOutputTest, AfterARestItTakesTheDeviceAgainOrWarnsThatItIsGone)
+{
+    const ScopedVariable driver("SDL_AUDIODRIVER", "disk");
+    const ScopedVariable file("SDL_DISKAUDIOFILE", cardFile.c_str());
+    AudioOutput output(engine().audio, engine().console);
+
+    // Only a device that is opened anew makes its file again.
+    output.setResting(true);
+    std::filesystem::remove(cardFile);
+    engine().audio.play(engine().audio.loadSound("note.wav"));
+    output.setResting(false);
+    awaitWholeNote();
+    EXPECT_EQ(framesPlayed(), kNoteFrames);
+
+    output.setResting(true);
+    const ScopedVariable unplugged("SDL_DISKAUDIOFILE", documents.path() / "gone" / "card.raw");
+    output.setResting(false);
+    engine().audio.play(engine().audio.loadSound("note.wav"));
+    EXPECT_THAT(console, testing::ElementsAre(testing::HasSubstr("playing without sound")));
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceItWarnsOnceAndSoundsStillEnd)

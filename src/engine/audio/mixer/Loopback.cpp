@@ -11,12 +11,9 @@
 namespace engine {
 namespace {
 
-ALCdevice* openDevice()
-{
-    // At its first call OpenAL would load and try every sound system of the machine, though it is to use none of them.
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    return alcLoopbackOpenDeviceSOFT(nullptr);
-}
+/// At its first call OpenAL would load and try every sound system of the machine, though it is to use none of them.
+/// Only the environment can tell it not to, and that is safe to change only before there are threads.
+[[maybe_unused]] const int kNoSoundSystems = setenv("ALSOFT_DRIVERS", "null", 0);
 
 } // namespace
 
@@ -30,7 +27,7 @@ Loopback::Use::~Use()
     alcSetThreadContext(nullptr);
 }
 
-Loopback::Loopback(int rate) : device_(openDevice())
+Loopback::Loopback(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr))
 {
     // OpenAL's own limiter delays the mix, and differs from one version to the next.
     // clang-format off

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kWorkers = 3;
 /// How much is kept that nothing uses. In square content units, so that the same pictures fit at any sharpness: at two
-/// pixels to the unit it comes to 10 MB.
-constexpr double kUnusedArea = 800 * 800;
+/// pixels to the unit it comes to 6 MB.
+constexpr double kUnusedArea = 600 * 600;
 
 bool isUnused(const std::shared_ptr<const Texture>& texture)
 {
