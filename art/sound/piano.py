@@ -29,7 +29,8 @@ def note(number, long):
     sound = faded(reverberated(sound, 0.16, 1.2), length, fade)
     # High strings die away sooner; lifting their tails lets every note ring about as long.
     lift = np.interp(times(length), [0.2, 1.2], [0, TOP_NOTE_LIFT * number / NOTE_COUNT])
-    return at_loudness(sound * stereo(gain(lift)), LOUDNESS)
+    # One channel only: the piano's two are so far out of phase that some notes would nearly cancel in a single speaker.
+    return at_loudness(stereo(sound[:, 0] * gain(lift)), LOUDNESS)[:, 0]
 
 
 def sounds():

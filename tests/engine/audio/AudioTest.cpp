@@ -165,6 +165,19 @@ TEST_F(AudioTest, SampleIsKeptDecodedAndAStreamIsNot)
     EXPECT_FALSE(music->decoded());
 }
 
+TEST_F(AudioTest, ADecodedSampleKeepsChannelsThatDifferOnlyAtItsEnd)
+{
+    const std::vector<StereoFrame> frames{{0.25, 0.25}, {0.5, -0.5}};
+    SoundFile::createWav(resources.path() / "wide.wav", AudioRecorder::kRate)->write(frames);
+    Sound sound(resources.path() / "wide.wav", Sound::Kind::sample);
+
+    sound.decode();
+
+    ASSERT_EQ(sound.decoded()->size(), 2U);
+    EXPECT_NEAR((*sound.decoded())[1].left, 0.5, kExact);
+    EXPECT_NEAR((*sound.decoded())[1].right, -0.5, kExact);
+}
+
 TEST_F(AudioTest, OneStreamPlaysTwiceAtOnce)
 {
     const Recording heard = record();

@@ -27,7 +27,8 @@ TEST_F(RKAudioConfigTest, GroupsHoldJustTheFilesThatShipAndEachDecodesToASound)
             sound->decode();
             EXPECT_EQ(std::ssize(*sound->decoded()), sound->format()->frames) << record.file;
             std::vector<engine::StereoFrame> frames;
-            std::ranges::transform(*sound->decoded(), std::back_inserter(frames), &engine::PackedFrame::unpacked);
+            for (std::size_t i = 0; i < sound->decoded()->size(); ++i)
+                frames.push_back((*sound->decoded())[i]);
             EXPECT_GT(Recording(frames).peak(0, std::min(1000.0, sound->format()->length())), 0.01) << record.file;
             listed.insert(sound->path);
         }

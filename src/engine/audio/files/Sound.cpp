@@ -6,7 +6,24 @@
 
 namespace engine {
 
-std::int16_t PackedFrame::pack(float sample)
+PackedSound::PackedSound(SoundFile& file)
+{
+    // In pieces, since the length that a damaged file claims can be anything.
+    std::array<StereoFrame, 4096> piece;
+    while (const std::size_t count = file.read(piece)) {
+        for (const StereoFrame frame : std::span(piece).first(count)) {
+            left_.push_back(pack(frame.left));
+            right_.push_back(pack(frame.right));
+        }
+    }
+
+    if (right_ == left_)
+        right_.clear();
+    left_.shrink_to_fit();
+    right_.shrink_to_fit();
+}
+
+std::int16_t PackedSound::pack(float sample)
 {
     return static_cast<std::int16_t>(std::lrint(std::clamp(sample * kFullScale, -kFullScale, kFullScale - 1)));
 }
@@ -27,12 +44,7 @@ void Sound::decode()
     if (!file)
         return;
 
-    // In pieces, since the length that a damaged file claims can be anything.
-    std::array<StereoFrame, 4096> piece;
-    while (const std::size_t count = file->read(piece))
-        for (const StereoFrame frame : std::span(piece).first(count))
-            frames_.emplace_back(frame);
-    frames_.shrink_to_fit();
+    frames_ = PackedSound(*file);
     isDecoded_ = true;
 }
 

@@ -13,20 +13,30 @@
 
 namespace engine {
 
-/// A frame at the 16 bits of a CD, which halves what the decoded sounds take.
-class PackedFrame {
+/// A whole sound in little memory: at the 16 bits of a CD, and in one channel where both are the same.
+class PackedSound {
 public:
-    explicit PackedFrame(StereoFrame frame) : left_(pack(frame.left)), right_(pack(frame.right)) {}
+    /// What packing makes of a frame.
+    static StereoFrame rounded(StereoFrame frame) { return {unpack(pack(frame.left)), unpack(pack(frame.right))}; }
 
-    StereoFrame unpacked() const { return {left_ / kFullScale, right_ / kFullScale}; }
+    PackedSound() = default;
+    /// Reads the file to its end.
+    explicit PackedSound(SoundFile& file);
+
+    std::size_t size() const { return left_.size(); }
+    StereoFrame operator[](std::size_t index) const
+    {
+        return {unpack(left_[index]), unpack((right_.empty() ? left_ : right_)[index])};
+    }
 
 private:
     static constexpr float kFullScale = 32768;
 
     static std::int16_t pack(float sample);
+    static float unpack(std::int16_t sample) { return sample / kFullScale; }
 
-    std::int16_t left_;
-    std::int16_t right_;
+    std::vector<std::int16_t> left_;
+    std::vector<std::int16_t> right_;
 };
 
 class Sound {
@@ -49,7 +59,7 @@ public:
     /// Decodes the whole file. To be called once at most.
     void decode();
     /// Null until `decode` has finished.
-    const std::vector<PackedFrame>* decoded() const { return isDecoded_ ? &frames_ : nullptr; }
+    const PackedSound* decoded() const { return isDecoded_ ? &frames_ : nullptr; }
 
     /// Where a stream was stopped and will go on, in ms. Only for the game's thread.
     double resumePosition = 0;
@@ -57,7 +67,7 @@ public:
 private:
     mutable std::once_flag formatIsRead_;
     mutable std::optional<SoundFormat> format_;
-    std::vector<PackedFrame> frames_;
+    PackedSound frames_;
     std::atomic<bool> isDecoded_ = false;
 };
 

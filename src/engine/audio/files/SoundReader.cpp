@@ -46,13 +46,13 @@ std::size_t SoundReader::readWithinLoop(std::span<StereoFrame> frames)
         const std::size_t count = file_ ? file_->read(frames) : 0;
         if (sound_->kind == Sound::Kind::sample) // The same mix, whether or not the decoding has finished.
             for (StereoFrame& frame : frames.first(count))
-                frame = PackedFrame(frame).unpacked();
+                frame = PackedSound::rounded(frame);
         return count;
     }
 
-    const auto rest = std::span(*decoded_).subspan(std::min(nextFrame_, decoded_->size()));
-    const std::size_t count = std::min(rest.size(), frames.size());
-    std::ranges::transform(rest.first(count), frames.begin(), &PackedFrame::unpacked);
+    std::size_t count = 0;
+    for (; count < frames.size() && nextFrame_ + count < decoded_->size(); ++count)
+        frames[count] = (*decoded_)[nextFrame_ + count];
     return count;
 }
 

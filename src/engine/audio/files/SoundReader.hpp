@@ -24,7 +24,7 @@ private:
     void seek(std::size_t frame);
 
     std::shared_ptr<const Sound> sound_;
-    const std::vector<PackedFrame>* decoded_;
+    const PackedSound* decoded_;
     std::optional<SoundFile> file_;
     /// Below 0 there is no end to them.
     int loopsLeft_;

@@ -67,13 +67,19 @@ void ContentTutorial::finish()
     if (callback_)
         callback_();
 
+    // Under a level the card waits for its pop until that is over, and need not hold the largest sheet meanwhile.
+    const auto closed = [this] {
+        if (page_)
+            page_->removeSelf();
+        contentStack().popOrStopContent(*this);
+    };
     transitionTo(box_,
                  {.time = 500,
                   .delay = 50,
                   .transition = engine::easing::outExpo,
                   .scale = kTinyScale,
                   .alpha = 0,
-                  .onComplete = [this] { contentStack().popOrStopContent(*this); }},
+                  .onComplete = closed},
                  kBoxTransition);
 }
 
