@@ -32,6 +32,13 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libdbus-1.so";
 }
 
+/// The sanitizer guesses where a loaded library's thread-local data lies. Now and then it is wrong about the graphics
+/// driver's, and its leak check crashes.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";

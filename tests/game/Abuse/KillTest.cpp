@@ -46,8 +46,9 @@ protected:
         return expected;
     }
 
-    /// A copy of this process saves win after win until it is killed. Gives the number of wins known to be saved.
-    int saveUntilKilled(int wins, std::chrono::microseconds lifetime)
+    /// A copy of this process saves win after win. After the first it lives on for that percentage of the time which
+    /// the first took. Gives the number of wins known to be saved.
+    int saveUntilKilled(int wins, int percent)
     {
         int ends[2]{};
         EXPECT_EQ(pipe(ends), 0);
@@ -64,7 +65,9 @@ protected:
 
         const auto hearsCount = [&] { return read(ends[0], &wins, sizeof wins) > 0; };
         EXPECT_TRUE(hearsCount());
-        std::this_thread::sleep_for(lifetime);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(hearsCount());
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * percent / 100);
         kill(saver, SIGKILL);
         int status = 0;
         waitpid(saver, &status, 0);
@@ -83,15 +86,10 @@ TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
         app().catalogue.unlock(pack);
     ASSERT_EQ(progress(), progressAfter(0));
 
-    // The kills are spread over the time of two saves, however quick this disk and this build are.
-    const auto start = std::chrono::steady_clock::now();
-    app().catalogue.recordWin(levelOf(0), scoreOf(0));
-    const auto saveTime = std::chrono::ceil<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-
     engine::Random random(1);
-    int wins = 1;
+    int wins = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
-        wins = saveUntilKilled(wins, saveTime * random.between(0, 200) / 100);
+        wins = saveUntilKilled(wins, random.between(0, 100));
         shutDown();
 
         const Progress found = progress();
@@ -99,7 +97,7 @@ TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
             ++wins;
         ASSERT_EQ(found, progressAfter(wins)) << "after kill " << kill;
     }
-    EXPECT_GT(wins, 1);
+    EXPECT_GE(wins, kKills);
 }
 
 } // namespace
