@@ -93,12 +93,13 @@ TEST_F(WebAdsTest, HouseAdsTakeTurnsAndOpenTheirEscapedLinks)
         {"image": "$/ad.png", "target": "https://a.example/?x='1'&y", "weight": 100}, {"image": "$/ad.png", "target": "file:///etc/passwd"}]}]})");
 
     ads().showBanner();
-    for (int turn = 0; turn < 2; ++turn) {
+    for (const double untilItsTurn : {0, 30'000}) {
+        wait(untilItsTurn);
         settle();
         EXPECT_THAT(test::Screenshot(host()).at({160, 25}),
                     testing::Not(testing::AnyOf(test::IsColor(engine::kBlack), test::IsColor(engine::kWhite))));
         tap({160, 25});
-        wait(30'000);
+        settle();
     }
 
     EXPECT_THAT(opened, ElementsAre("https://a.example/?x='1'&y"));
