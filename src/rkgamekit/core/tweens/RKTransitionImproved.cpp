@@ -4,6 +4,13 @@
 
 namespace rk {
 
+RKTransitionImproved::RKTransitionImproved(engine::Runtime& runtime, const engine::Clock& clock,
+                                           const engine::Console& console)
+    : clock_(clock), console_(console), frames_(runtime.enterFrame.subscribe([this](const engine::FrameEvent& frame) {
+          live_.forEach([&frame](Tween& tween) { tween.enterFrame(frame.time); });
+      }))
+{}
+
 std::shared_ptr<Tween> RKTransitionImproved::to(engine::Tracked& object, TweenParams params)
 {
     return start(object, std::move(params), Tween::Way::to);
@@ -32,8 +39,6 @@ void RKTransitionImproved::resumeAll()
 std::shared_ptr<Tween> RKTransitionImproved::start(engine::Tracked& object, TweenParams params, Tween::Way way)
 {
     auto tween = std::make_shared<Tween>(console_, object, std::move(params), way, clock_.now());
-    tween->frames_ =
-        runtime_.enterFrame.connect(*this, [tween](const engine::FrameEvent& frame) { tween->enterFrame(frame.time); });
     live_.add(tween);
     return tween;
 }

@@ -16,9 +16,7 @@ namespace rk {
 
 class RKTransitionImproved : public engine::Tracked {
 public:
-    RKTransitionImproved(engine::Runtime& runtime, const engine::Clock& clock, const engine::Console& console)
-        : runtime_(runtime), clock_(clock), console_(console)
-    {}
+    RKTransitionImproved(engine::Runtime& runtime, const engine::Clock& clock, const engine::Console& console);
 
     /// From the object's present values to those of `params`. The tween runs whether or not the result is kept.
     std::shared_ptr<Tween> to(engine::Tracked& object, TweenParams params);
@@ -33,10 +31,11 @@ public:
 private:
     std::shared_ptr<Tween> start(engine::Tracked& object, TweenParams params, Tween::Way way);
 
-    engine::Runtime& runtime_;
     const engine::Clock& clock_;
     const engine::Console& console_;
     engine::CallbackList<Tween> live_;
+    /// One listener steps every tween, oldest first: a listener of each would cost an object and a call more.
+    engine::Subscription frames_;
 };
 
 } // namespace rk

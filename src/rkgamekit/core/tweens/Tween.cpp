@@ -62,7 +62,6 @@ Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParam
 void Tween::cancel()
 {
     isOver_ = true;
-    frames_.disconnect();
 
     // Out of reach while it runs, or an `onStop` that cancels its own tween would never return.
     auto onStop = std::exchange(onStop_, nullptr);

@@ -66,7 +66,6 @@ private:
     const engine::Console& console_;
     TweenSubject subject_;
     engine::Lifetime owner_;
-    engine::Connection frames_;
 
     std::vector<Track> tracks_;
     std::optional<ParametrizedCurve> curve_;

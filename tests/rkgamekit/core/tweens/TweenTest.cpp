@@ -239,14 +239,15 @@ TEST_F(TweenTest, ControlsReplaceByNameAndReachOnlyTheirOwnTweens)
 
 TEST_F(TweenTest, ATweenEndsSilentlyWithItsOwner)
 {
-    ImprovedTransitionControls().startTransition(tweens.to(box, {.x = 500, .onStop = note("stop")}));
-    const auto listeners = engine().runtime.enterFrame.listenerCount();
+    auto tween = tweens.to(box, {.x = 500, .onStop = note("stop")});
+    const std::weak_ptr<Tween> watched = tween;
+    ImprovedTransitionControls().startTransition(std::move(tween));
 
     wait(100);
 
     EXPECT_EQ(box.x, 0);
     EXPECT_THAT(calls, testing::IsEmpty());
-    EXPECT_EQ(engine().runtime.enterFrame.listenerCount(), listeners - 1);
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(ImprovedEasingNameTest, EachNameHasItsCurveAndAMirrorThatRetracesIt)
