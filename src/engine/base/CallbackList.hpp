@@ -27,8 +27,7 @@ public:
     {
         const Walk walk(*this);
         for (std::size_t i = 0, count = entries_.size(); i < count; ++i)
-            if (Entry& entry = *entries_[i]; entry.isLive())
-                visit(entry);
+            visitIfLive(*entries_[i], visit);
     }
 
     /// The same, newest first.
@@ -37,8 +36,7 @@ public:
     {
         const Walk walk(*this);
         for (std::size_t i = entries_.size(); i-- > 0;)
-            if (Entry& entry = *entries_[i]; entry.isLive())
-                visit(entry);
+            visitIfLive(*entries_[i], visit);
     }
 
     std::size_t liveCount() const
@@ -57,7 +55,7 @@ public:
         Walk& operator=(const Walk&) = delete;
         ~Walk()
         {
-            if (--list_.walkers_ == 0)
+            if (--list_.walkers_ == 0 && list_.hasEnded_)
                 list_.sweep();
         }
 
@@ -66,13 +64,27 @@ public:
     };
 
 private:
+    template <class Visitor>
+    void visitIfLive(Entry& entry, Visitor& visit)
+    {
+        if (entry.isLive())
+            visit(entry);
+        // Asked again while the entry is at hand, since most entries end in their own call. One that another ends is
+        // found by the next walk.
+        hasEnded_ |= !entry.isLive();
+    }
+
     void sweep()
     {
         std::erase_if(entries_, [](const auto& entry) { return !entry->isLive(); });
+        hasEnded_ = false;
     }
 
     std::vector<std::shared_ptr<Entry>> entries_;
     int walkers_ = 0;
+    /// A walk has met an entry that has ended: the next one to finish sweeps, which spares lists where nothing ends a
+    /// pass over every entry.
+    bool hasEnded_ = false;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/time/Timers.hpp"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
@@ -11,39 +11,68 @@ Connection Timers::performWithDelay(Lifetime owner, double delay, std::function<
     timer->owner = std::move(owner);
     timer->callback = std::move(callback);
     timer->delay = std::max(delay, 0.0);
-    timer->due = clock_.now() + timer->delay;
     timer->firingsLeft = iterations < 0 ? 1 : iterations;
-    timers_.add(timer);
+
+    // Sweeping only when the storage is full keeps adding linear, and bounds a list that no update empties.
+    if (updatesRunning_ == 0 && entries_.size() == entries_.capacity()) {
+        sweep();
+        entries_.reserve(2 * entries_.size());
+    }
+    entries_.push_back({clock_.now() + timer->delay, timer});
     return Connection(timer);
 }
 
 void Timers::update()
 {
-    const CallbackList<Timer>::Walk walk(timers_);
-    std::vector<Timer*> due;
-    timers_.forEach([&](Timer& timer) {
-        if (timer.due <= clock_.now() + kTimeTolerance)
-            due.push_back(&timer);
-    });
-    if (!std::ranges::is_sorted(due, {}, &Timer::due))
-        std::ranges::stable_sort(due, {}, &Timer::due);
+    struct Running {
+        Timers& timers;
+        explicit Running(Timers& running) : timers(running) { ++timers.updatesRunning_; }
+        ~Running()
+        {
+            if (--timers.updatesRunning_ == 0 && timers.hasEnded_)
+                timers.sweep();
+        }
+    } running(*this);
 
-    for (Timer* timer : due)
-        if (timer->isLive())
-            fire(*timer);
+    // A timer that is made while this runs lies beyond these places, and waits for the next update.
+    std::vector<std::size_t> due = std::exchange(dueStorage_, {});
+    due.clear();
+    for (std::size_t place = 0, count = entries_.size(); place < count; ++place)
+        if (entries_[place].due <= clock_.now() + kTimeTolerance)
+            due.push_back(place);
+    const auto dueAt = [this](std::size_t place) { return entries_[place].due; };
+    if (!std::ranges::is_sorted(due, {}, dueAt))
+        std::ranges::stable_sort(due, {}, dueAt);
+
+    // An earlier callback may have ended a later timer, so each is asked in its turn.
+    for (const std::size_t place : due) {
+        if (entries_[place].timer->isLive())
+            fire(place);
+        hasEnded_ |= !entries_[place].timer->isLive();
+    }
+    dueStorage_ = std::move(due);
 }
 
-void Timers::fire(Timer& timer)
+void Timers::fire(std::size_t place)
 {
+    // The callback may add timers, which moves the entries, so that the timer is held by itself.
+    Entry& entry = entries_[place];
+    Timer& timer = *entry.timer;
     if (timer.firingsLeft != kForever && --timer.firingsLeft == 0)
         timer.connected = false;
 
     // Keep the beat, but do not catch up on beats that a long gap between frames has swallowed.
-    timer.due += timer.delay;
-    if (timer.due <= clock_.now())
-        timer.due = clock_.now() + timer.delay;
+    entry.due += timer.delay;
+    if (entry.due <= clock_.now())
+        entry.due = clock_.now() + timer.delay;
 
     errors_.run(timer.callback);
+}
+
+void Timers::sweep()
+{
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.timer->isLive(); });
+    hasEnded_ = false;
 }
 
 } // namespace engine

@@ -6,10 +6,9 @@
 
 namespace rk {
 
-RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, TimerCallback callback, int count,
-                                 TimerOptions options)
-    : service_(service), callback_(std::move(callback)), options_(std::move(options)), duration_(duration),
-      remainingTime_(duration), count_(count < 0 ? 1 : count)
+RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options)
+    : service_(service), duration_(duration), remainingTime_(duration), count_(count < 0 ? 1 : count),
+      callback_(std::move(callback)), options_(std::move(options))
 {}
 
 void RKPausableTimer::pause()
@@ -55,11 +54,19 @@ void RKPausableTimer::fire()
     else if (std::exchange(isFinishingAnInterval_, false))
         schedule(duration_, engine::kForever);
 
-    const TimerEvent event{service_.clock.now(), counter_, options_.name};
-    if (callback_)
-        callback_(event);
+    if (const auto* plain = std::get_if<std::function<void()>>(&callback_)) {
+        if (*plain)
+            (*plain)();
+    } else if (const auto& callback = std::get<TimerCallback>(callback_)) {
+        callback(event());
+    }
     if (isLast && options_.onEnd && !options_.owner.hasEnded())
-        options_.onEnd(event);
+        options_.onEnd(event());
+}
+
+TimerEvent RKPausableTimer::event() const
+{
+    return {service_.clock.now(), counter_, options_.name};
 }
 
 } // namespace rk

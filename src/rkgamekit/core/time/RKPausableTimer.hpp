@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace rk {
 
@@ -34,7 +35,10 @@ struct TimerOptions {
 /// Made by RKTimer. A running timer keeps itself alive; a paused one lives as long as somebody holds it.
 class RKPausableTimer : public std::enable_shared_from_this<RKPausableTimer> {
 public:
-    RKPausableTimer(RKTimer& service, double duration, TimerCallback callback, int count, TimerOptions options);
+    /// The short form's callback is kept as it is, which spares each firing a call and an object on the heap.
+    using Callback = std::variant<TimerCallback, std::function<void()>>;
+
+    RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options);
 
     void pause();
     void resume();
@@ -50,20 +54,23 @@ private:
 
     void schedule(double delay, int iterations);
     void fire();
+    TimerEvent event() const;
 
+    // What every firing reads comes first, so that it shares as few cache lines as it can.
     RKTimer& service_;
-    TimerCallback callback_;
-    TimerOptions options_;
-    engine::Connection scheduled_;
     double duration_;
     double remainingTime_;
     double intervalStartTime_ = 0;
-    double speed_ = 1;
     int count_;
     int counter_ = 0;
     bool isFinishingAnInterval_ = false;
     bool isPaused_ = false;
     bool isOver_ = false;
+    Callback callback_;
+
+    double speed_ = 1;
+    engine::Connection scheduled_;
+    TimerOptions options_;
 };
 
 } // namespace rk

@@ -5,18 +5,23 @@ namespace rk {
 std::shared_ptr<RKPausableTimer> RKTimer::newTimer(double duration, TimerCallback callback, int count,
                                                    TimerOptions options)
 {
-    auto timer = std::make_shared<RKPausableTimer>(*this, duration, std::move(callback), count, std::move(options));
-    timer->schedule(duration, engine::kForever);
-    all_.add(timer);
-    return timer;
+    return start(duration, std::move(callback), count, std::move(options));
 }
 
 std::shared_ptr<RKPausableTimer> RKTimer::performWithDelay(const engine::Tracked& owner, double delay,
                                                            std::function<void()> callback, int iterations,
                                                            bool isRegistered)
 {
-    return newTimer(delay, [callback = std::move(callback)](const TimerEvent&) { callback(); }, iterations,
-                    {.owner = owner.lifetime(), .isRegistered = isRegistered});
+    return start(delay, std::move(callback), iterations, {.owner = owner.lifetime(), .isRegistered = isRegistered});
+}
+
+std::shared_ptr<RKPausableTimer> RKTimer::start(double duration, RKPausableTimer::Callback callback, int count,
+                                                TimerOptions options)
+{
+    auto timer = std::make_shared<RKPausableTimer>(*this, duration, std::move(callback), count, std::move(options));
+    timer->schedule(duration, engine::kForever);
+    all_.add(timer);
+    return timer;
 }
 
 void RKTimer::cancelAll()

@@ -39,6 +39,9 @@ public:
 private:
     friend class RKPausableTimer;
 
+    std::shared_ptr<RKPausableTimer> start(double duration, RKPausableTimer::Callback callback, int count,
+                                           TimerOptions options);
+
     engine::Timers& timers_;
     engine::CallbackList<RKPausableTimer> all_;
 };
