@@ -7,7 +7,7 @@ namespace engine {
 
 Connection Timers::performWithDelay(Lifetime owner, double delay, std::function<void()> callback, int iterations)
 {
-    const auto timer = std::make_shared<Timer>();
+    const auto timer = pool_.make();
     timer->owner = std::move(owner);
     timer->callback = std::move(callback);
     timer->delay = std::max(delay, 0.0);

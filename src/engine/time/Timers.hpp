@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ErrorBoundary.hpp"
+#include "engine/base/Pool.hpp"
 #include "engine/base/Signal.hpp"
 #include "engine/time/Clock.hpp"
 
@@ -44,6 +45,7 @@ private:
 
     const Clock& clock_;
     ErrorBoundary& errors_;
+    Pool<Timer> pool_;
     /// In the order of arrival.
     std::vector<Entry> entries_;
     /// The places that one update finds due lend their storage to the next.

@@ -164,8 +164,7 @@ Transition Transitions::from(DisplayObject& target, TransitionParams params, Lif
 
 Transition Transitions::start(DisplayObject& target, TransitionParams params, Lifetime owner)
 {
-    const auto state =
-        std::make_shared<Transition::State>(clock_, target.lifetime(), std::move(owner), std::move(params));
+    const auto state = pool_.make(clock_, target.lifetime(), std::move(owner), std::move(params));
     running_.add(state);
     return Transition(state);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/base/CallbackList.hpp"
 #include "engine/base/ErrorBoundary.hpp"
+#include "engine/base/Pool.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Easing.hpp"
 
@@ -86,6 +87,7 @@ private:
 
     const Clock& clock_;
     ErrorBoundary& errors_;
+    Pool<Transition::State> pool_;
     CallbackList<Transition::State> running_;
 };
 

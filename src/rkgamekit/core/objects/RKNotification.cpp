@@ -30,16 +30,10 @@ engine::Connection RKNotification::add(NotificationListener listener, engine::Li
     if (!listeners)
         listeners = std::make_shared<Listeners>();
 
-    auto& signal = listener.names_.size() == 1 ? listeners->ofHead : listeners->nested;
-    return signal.connect(std::move(owner), [this, listener = std::move(listener)](const Post& post) {
-        if (std::ranges::mismatch(listener.names_, post.names).in1 != listener.names_.end())
-            return;
-        if (listener.signature_ == post.signature)
-            post.call(listener.function_.get());
-        else
-            console_.print("RKNotification :: Warning :: Invalid element registered as listener for event " +
-                           post.names.front());
-    });
+    auto& list = listener.names_.size() == 1 ? listeners->ofHead : listeners->nested;
+    const auto registration = registrations_.make(engine::Connection::Link{std::move(owner)}, std::move(listener));
+    list.add(registration);
+    return engine::Connection(registration);
 }
 
 void RKNotification::post(const Post& post)
@@ -49,9 +43,22 @@ void RKNotification::post(const Post& post)
         return;
 
     const std::shared_ptr<Listeners> listeners = entry->second; // A listener may deregister the whole name.
-    listeners->ofHead.emit(post);
+    const auto deliverTo = [this, &post](const Registration& registration) { deliver(registration.listener, post); };
+    listeners->ofHead.forEach(deliverTo);
     if (post.names.size() > 1)
-        listeners->nested.emit(post);
+        listeners->nested.forEach(deliverTo);
+}
+
+void RKNotification::deliver(const NotificationListener& listener, const Post& post) const
+{
+    // A listener of the head alone was found by its name.
+    if (listener.names_.size() > 1 && std::ranges::mismatch(listener.names_, post.names).in1 != listener.names_.end())
+        return;
+    if (listener.signature_ == post.signature)
+        post.call(listener.function_.get());
+    else
+        console_.print("RKNotification :: Warning :: Invalid element registered as listener for event " +
+                       post.names.front());
 }
 
 } // namespace rk

@@ -5,7 +5,9 @@
 //     centre.notify(kDidBuy, product);
 #pragma once
 
+#include "engine/base/CallbackList.hpp"
 #include "engine/base/Console.hpp"
+#include "engine/base/Pool.hpp"
 #include "engine/base/Signal.hpp"
 
 #include <functional>
@@ -143,15 +145,22 @@ private:
         std::function<void(const void* listener)> call;
     };
 
+    struct Registration : engine::Connection::Link {
+        NotificationListener listener;
+    };
+
+    /// Those of one head.
     struct Listeners {
-        engine::Signal<void(const Post&)> ofHead;
-        engine::Signal<void(const Post&)> nested;
+        engine::CallbackList<Registration> ofHead;
+        engine::CallbackList<Registration> nested;
     };
 
     engine::Connection add(NotificationListener listener, engine::Lifetime owner);
     void post(const Post& post);
+    void deliver(const NotificationListener& listener, const Post& post) const;
 
     engine::Console& console_;
+    engine::Pool<Registration> registrations_;
     std::map<std::string, std::shared_ptr<Listeners>, std::less<>> listeners_;
 };
 

@@ -18,7 +18,7 @@ std::shared_ptr<RKPausableTimer> RKTimer::performWithDelay(const engine::Tracked
 std::shared_ptr<RKPausableTimer> RKTimer::start(double duration, RKPausableTimer::Callback callback, int count,
                                                 TimerOptions options)
 {
-    auto timer = std::make_shared<RKPausableTimer>(*this, duration, std::move(callback), count, std::move(options));
+    auto timer = pool_.make(*this, duration, std::move(callback), count, std::move(options));
     timer->schedule(duration, engine::kForever);
     all_.add(timer);
     return timer;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/CallbackList.hpp"
+#include "engine/base/Pool.hpp"
 #include "engine/time/Timers.hpp"
 #include "rkgamekit/core/time/RKPausableTimer.hpp"
 
@@ -43,6 +44,7 @@ private:
                                            TimerOptions options);
 
     engine::Timers& timers_;
+    engine::Pool<RKPausableTimer> pool_;
     engine::CallbackList<RKPausableTimer> all_;
 };
 

@@ -38,7 +38,7 @@ void RKTransitionImproved::resumeAll()
 
 std::shared_ptr<Tween> RKTransitionImproved::start(engine::Tracked& object, TweenParams params, Tween::Way way)
 {
-    auto tween = std::make_shared<Tween>(console_, object, std::move(params), way, clock_.now());
+    auto tween = pool_.make(console_, object, std::move(params), way, clock_.now());
     live_.add(tween);
     return tween;
 }

@@ -7,6 +7,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/base/CallbackList.hpp"
 #include "engine/base/Console.hpp"
+#include "engine/base/Pool.hpp"
 #include "engine/time/Clock.hpp"
 #include "rkgamekit/core/tweens/Tween.hpp"
 
@@ -33,6 +34,7 @@ private:
 
     const engine::Clock& clock_;
     const engine::Console& console_;
+    engine::Pool<Tween> pool_;
     engine::CallbackList<Tween> live_;
     /// One listener steps every tween, oldest first: a listener of each would cost an object and a call more.
     engine::Subscription frames_;
