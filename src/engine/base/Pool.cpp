@@ -23,9 +23,10 @@ void* PoolStorage::take()
 {
     if (free_)
         return std::exchange(free_, free_->next);
-    if (takenInLastBlock_ == kPlacesPerBlock) {
-        blocks_.push_back(
-            static_cast<std::byte*>(::operator new(kPlacesPerBlock* size_, std::align_val_t(alignment_))));
+    if (takenInLastBlock_ == lastBlockPlaces_) {
+        lastBlockPlaces_ = std::clamp(2 * lastBlockPlaces_, kFirstBlockPlaces, kMostBlockPlaces);
+        const std::size_t bytes = size_ * lastBlockPlaces_;
+        blocks_.push_back(static_cast<std::byte*>(::operator new(bytes, std::align_val_t(alignment_))));
         takenInLastBlock_ = 0;
     }
     return blocks_.back() + size_ * takenInLastBlock_++;

@@ -16,7 +16,8 @@
 
 namespace engine {
 
-/// Places of one size. A freed place is the first to be taken again.
+/// Places of one size, in blocks that grow from a few places to a few hundred. A freed place is the first to be taken
+/// again.
 class PoolStorage {
 public:
     PoolStorage() = default;
@@ -35,12 +36,14 @@ private:
         FreePlace* next;
     };
 
-    static constexpr std::size_t kPlacesPerBlock = 256;
+    static constexpr std::size_t kFirstBlockPlaces = 16;
+    static constexpr std::size_t kMostBlockPlaces = 256;
 
     std::size_t size_ = 0;
     std::size_t alignment_ = 0;
     std::vector<std::byte*> blocks_;
-    std::size_t takenInLastBlock_ = kPlacesPerBlock;
+    std::size_t lastBlockPlaces_ = 0;
+    std::size_t takenInLastBlock_ = 0;
     FreePlace* free_ = nullptr;
 };
 
