@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,11 @@ double bigEndian(std::string_view bytes, std::size_t place, std::size_t length)
     return value;
 }
 
+bool isPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1A\n");
+}
+
 std::optional<Size> jpegSize(std::string_view bytes)
 {
     // A chain of segments: 0xFF, a kind, a length. The kinds that start a frame hold its size.
@@ -45,11 +51,27 @@ std::optional<Size> jpegSize(std::string_view bytes)
 
 std::optional<Size> statedSize(std::string_view bytes)
 {
-    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= kPngHeaderSize)
+    if (isPng(bytes) && bytes.size() >= kPngHeaderSize)
         return Size{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (bytes.starts_with("GIF8") && bytes.size() >= 10)
         return Size{byteAt(bytes, 6) + 256.0 * byteAt(bytes, 7), byteAt(bytes, 8) + 256.0 * byteAt(bytes, 9)};
     return bytes.starts_with("\xFF\xD8") ? jpegSize(bytes) : std::nullopt;
+}
+
+/// Straight into the bitmap, so that a large sheet is never held twice while it is decoded.
+Bitmap decodePng(std::string_view bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0)
+        return {};
+    // A file of 16 bits that states no gamma is taken to be sRGB, as one of 8 bits is, not linear light.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), bitmap.bytesPerRow(), nullptr) == 0)
+        return {};
+    return bitmap;
 }
 
 /// SDL_image sets its codecs up at their first use, which two threads must not do at once.
@@ -57,6 +79,23 @@ void loadCodecs()
 {
     static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     static_cast<void>(loaded);
+}
+
+/// JPEG and GIF files, which are small and come from outside.
+Bitmap decodeOther(std::string_view bytes)
+{
+    loadCodecs();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return {};
+
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.bytesPerRow());
+    return bitmap;
 }
 
 template <class Scale>
@@ -88,17 +127,7 @@ Bitmap decodePicture(std::string_view bytes)
 {
     if (!pictureSize(bytes))
         return {};
-    loadCodecs();
-    Surface rgba(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                 SDL_FreeSurface);
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
-        return {};
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), bitmap.bytesPerRow());
+    Bitmap bitmap = isPng(bytes) ? decodePng(bytes) : decodeOther(bytes);
     scaleColors(bitmap, [](int color, int alpha) { return static_cast<std::uint8_t>((color * alpha + 127) / 255); });
     return bitmap;
 }
