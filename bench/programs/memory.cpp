@@ -18,7 +18,7 @@ int main()
 {
     engine::Window window("Memory", game::contentConfig().size);
     bench::ScriptedGame game;
-    const engine::Preloader preloader(game.engine.textures);
+    const engine::Preloader preloader(game.engine);
     game.host.recordAudio("/dev/null");
     drive::Player& player = game.start();
 

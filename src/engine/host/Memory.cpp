@@ -16,4 +16,9 @@ void returnLargeBlocksWhenFreed()
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+void returnFreeMemory()
+{
+    malloc_trim(0);
+}
+
 } // namespace engine

@@ -10,4 +10,7 @@ double heapMemoryUsed();
 /// to keep such blocks, and does so for each thread.
 void returnLargeBlocksWhenFreed();
 
+/// Gives the system back the pages that the heap holds free, such as those of a screen that has gone.
+void returnFreeMemory();
+
 } // namespace engine

@@ -47,7 +47,7 @@ private:
     TemporaryDirectory temporary_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     Engine engine_;
-    Preloader preloader_{engine_.textures};
+    Preloader preloader_{engine_};
     /// Opened once the console has a listener for its warning.
     std::optional<AudioOutput> audioOutput_;
 };

@@ -83,7 +83,7 @@ TEST_F(TexturesTest, PreloaderDecodesAheadAndKeepsWhatWasJustDropped)
     std::weak_ptr<const Texture> dropped;
     std::shared_ptr<const Texture> texture;
     {
-        const Preloader preloader(textures());
+        const Preloader preloader(engine());
         dropped = textures().load("a.png");
         texture = dropped.lock();
     }
@@ -97,7 +97,7 @@ TEST_F(TexturesTest, PreloaderLetsGoOfWhatHasBeenUnusedLongest)
 {
     ASSERT_TRUE(savePng(Bitmap(500, 500), resources.path() / "large.png"));
     const std::string large = *engine().files.read("large.png", Directory::resources);
-    const Preloader preloader(textures());
+    const Preloader preloader(engine());
 
     auto oldButInUse = textures().fromBytes(large);
     const std::weak_ptr usedLast = oldButInUse;
@@ -108,6 +108,23 @@ TEST_F(TexturesTest, PreloaderLetsGoOfWhatHasBeenUnusedLongest)
 
     EXPECT_TRUE(usedFirst.expired());
     EXPECT_FALSE(usedLast.expired());
+}
+
+TEST_F(TexturesTest, PreloaderLetsGoOfPicturesThatFallOutOfUseWithoutWaitingForANewOne)
+{
+    ASSERT_TRUE(savePng(Bitmap(500, 500), resources.path() / "large.png"));
+    const std::string large = *engine().files.read("large.png", Directory::resources);
+    const Preloader preloader(engine());
+
+    std::vector<std::shared_ptr<const Texture>> screen{textures().fromBytes(large), textures().fromBytes(large),
+                                                       textures().fromBytes(large)};
+    const std::vector<std::weak_ptr<const Texture>> dropped(screen.begin(), screen.end());
+    screen.clear();
+    wait(test::kFrame);
+
+    EXPECT_TRUE(dropped[0].expired());
+    EXPECT_TRUE(dropped[1].expired());
+    EXPECT_FALSE(dropped[2].expired());
 }
 
 } // namespace

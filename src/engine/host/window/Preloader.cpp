@@ -1,5 +1,6 @@
 #include "engine/host/window/Preloader.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/host/Memory.hpp"
 
 #include <algorithm>
@@ -24,8 +25,9 @@ double areaOf(const Texture& texture)
 
 } // namespace
 
-Preloader::Preloader(Textures& textures)
-    : workers_(kWorkers), listening_(textures.created.subscribe([this](const auto& texture) { add(texture); }))
+Preloader::Preloader(Engine& engine)
+    : workers_(kWorkers), listening_(engine.textures.created.subscribe([this](const auto& texture) { add(texture); })),
+      watchingFrames_(engine.runtime.enterFrame.subscribe([this](const FrameEvent&) { dropLongestUnused(); }))
 {
     returnLargeBlocksWhenFreed();
 }
@@ -44,8 +46,11 @@ void Preloader::dropLongestUnused()
     double unusedArea = 0;
     for (const auto& texture : kept_)
         unusedArea += isUnused(texture) ? areaOf(*texture) : 0;
+    if (unusedArea <= kUnusedArea)
+        return;
     for (; unusedArea > kUnusedArea; kept_.pop_front())
         unusedArea -= areaOf(*kept_.front());
+    returnFreeMemory();
 }
 
 } // namespace engine

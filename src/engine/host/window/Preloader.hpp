@@ -10,9 +10,11 @@
 
 namespace engine {
 
+class Engine;
+
 class Preloader {
 public:
-    explicit Preloader(Textures& textures);
+    explicit Preloader(Engine& engine);
 
 private:
     void add(const std::shared_ptr<const Texture>& texture);
@@ -23,6 +25,8 @@ private:
 
     Workers workers_;
     Subscription listening_;
+    /// A screen lets go of its pictures when it has gone, which is mostly long after the next screen's were made.
+    Subscription watchingFrames_;
 };
 
 } // namespace engine
