@@ -127,5 +127,22 @@ TEST_F(TexturesTest, PreloaderLetsGoOfPicturesThatFallOutOfUseWithoutWaitingForA
     EXPECT_FALSE(dropped[2].expired());
 }
 
+TEST_F(TexturesTest, PreloaderKeepsNothingUnusedBesideAScreenThatUsesMuch)
+{
+    ASSERT_TRUE(savePng(Bitmap(500, 500), resources.path() / "large.png"));
+    const std::string large = *engine().files.read("large.png", Directory::resources);
+
+    for (const auto& [inUse, isKept] : {std::pair{2, true}, {4, false}}) {
+        const Preloader preloader(engine());
+        std::vector<std::shared_ptr<const Texture>> screen;
+        for (int i = 0; i < inUse; ++i)
+            screen.push_back(textures().fromBytes(large));
+        const std::weak_ptr<const Texture> left = textures().fromBytes(large);
+        wait(test::kFrame);
+
+        EXPECT_EQ(!left.expired(), isKept) << inUse << " in use";
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -29,13 +29,15 @@ Loopback::Use::~Use()
 
 Loopback::Loopback(int rate) : device_(alcLoopbackOpenDeviceSOFT(nullptr))
 {
-    // OpenAL's own limiter delays the mix, and differs from one version to the next.
+    // OpenAL's own limiter delays the mix, and differs from one version to the next. The mix has no effects, so that
+    // its voices need no room for sends to them, which spares most of a megabyte.
     // clang-format off
     const ALCint attributes[] = {ALC_FREQUENCY, rate,
                                  ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_HRTF_SOFT, ALC_FALSE,
                                  ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0,
                                  0};
     // clang-format on
     if (device_)

@@ -12,6 +12,9 @@ constexpr int kWorkers = 3;
 /// How much is kept that nothing uses. In square content units, so that the same pictures fit at any sharpness: at two
 /// pixels to the unit it comes to 6 MB.
 constexpr double kUnusedArea = 600 * 600;
+/// Nor more than the pictures in use leave of this, 19 MB at two pixels to the unit. A screen that needs much, as a
+/// level does while it starts under its cards, keeps nothing else.
+constexpr double kKeptArea = 1100 * 1100;
 
 bool isUnused(const std::shared_ptr<const Texture>& texture)
 {
@@ -43,12 +46,14 @@ void Preloader::dropLongestUnused()
 {
     std::ranges::stable_partition(kept_, isUnused);
 
+    double usedArea = 0;
     double unusedArea = 0;
     for (const auto& texture : kept_)
-        unusedArea += isUnused(texture) ? areaOf(*texture) : 0;
-    if (unusedArea <= kUnusedArea)
+        (isUnused(texture) ? unusedArea : usedArea) += areaOf(*texture);
+    const double allowed = std::min(kUnusedArea, kKeptArea - usedArea);
+    if (unusedArea <= allowed)
         return;
-    for (; unusedArea > kUnusedArea; kept_.pop_front())
+    for (; unusedArea > allowed && isUnused(kept_.front()); kept_.pop_front())
         unusedArea -= areaOf(*kept_.front());
     returnFreeMemory();
 }
