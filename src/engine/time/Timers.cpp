@@ -4,6 +4,12 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// With this many looked at in each update, a cancelled timer is dropped within a frame or two of a busy scene.
+constexpr std::size_t kChecksPerUpdate = 64;
+
+} // namespace
 
 Connection Timers::performWithDelay(Lifetime owner, double delay, std::function<void()> callback, int iterations)
 {
@@ -51,6 +57,7 @@ void Timers::update()
         hasEnded_ |= !entries_[place].timer->isLive();
     }
     dueStorage_ = std::move(due);
+    checkSome();
 }
 
 void Timers::fire(std::size_t place)
@@ -67,6 +74,14 @@ void Timers::fire(std::size_t place)
         entry.due = clock_.now() + timer.delay;
 
     errors_.run(timer.callback);
+}
+
+void Timers::checkSome()
+{
+    for (std::size_t checked = 0; checked < std::min(kChecksPerUpdate, entries_.size()); ++checked) {
+        nextChecked_ = nextChecked_ + 1 < entries_.size() ? nextChecked_ + 1 : 0;
+        hasEnded_ |= !entries_[nextChecked_].timer->isLive();
+    }
 }
 
 void Timers::sweep()

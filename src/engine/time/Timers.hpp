@@ -40,6 +40,8 @@ private:
     };
 
     void fire(std::size_t place);
+    /// Looks at a few timers that are not due, so that one cancelled long before its time lets go of its callback.
+    void checkSome();
     /// Drops the timers that have ended. Never while an update runs, since it holds places in `entries_`.
     void sweep();
 
@@ -50,6 +52,7 @@ private:
     std::vector<Entry> entries_;
     /// The places that one update finds due lend their storage to the next.
     std::vector<std::size_t> dueStorage_;
+    std::size_t nextChecked_ = 0;
     int updatesRunning_ = 0;
     /// An update has met a timer that has ended.
     bool hasEnded_ = false;

@@ -43,6 +43,21 @@ TEST_F(TimersTest, RepeatWithoutDriftAndEndWithTheirOwner)
     EXPECT_EQ(endless, 40);
 }
 
+TEST_F(TimersTest, OneCancelledLongBeforeItsTimeLetsGoOfItsCallbackSoon)
+{
+    const auto held = std::make_shared<int>();
+    std::vector<Connection> timers;
+    for (int i = 0; i < 100; ++i)
+        timers.push_back(engine().timers.performWithDelay({}, 60'000, [held] {}));
+
+    for (Connection& timer : timers)
+        timer.disconnect();
+    host().step();
+    host().step();
+
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(TimersTest, AnExceptionIsReportedAndTheFrameGoesOn)
 {
     bool wentOn = false;
