@@ -36,7 +36,9 @@ private:
     const engine::Console& console_;
     engine::Pool<Tween> pool_;
     engine::CallbackList<Tween> live_;
-    /// One listener steps every tween, oldest first: a listener of each would cost an object and a call more.
+    /// One frame listener steps every tween, oldest first, so that tweens move before the listeners made after this
+    /// service, which are those of every screen. A listener of each would cost an object and a call more, and double
+    /// the time of ten thousand.
     engine::Subscription frames_;
 };
 
