@@ -1,7 +1,8 @@
 #include "rkgamekit/display/lists/ScrollView.hpp"
 
 #include "engine/display/Rect.hpp"
-#include "support/EngineTest.hpp"
+#include "support/PictureTest.hpp"
+#include "support/Screenshot.hpp"
 
 namespace {
 
@@ -55,6 +56,25 @@ TEST_F(ScrollViewTest, AFlickGlidesToTheEdgeOfWhatMayBeScrolled)
         wait(3000);
         EXPECT_NEAR(content.x, end.x, 1e-6);
         EXPECT_NEAR(content.y, end.y, 1e-6);
+        stage().removeChildren();
+    }
+}
+
+using ScrollViewMaskTest = test::PictureTest;
+
+TEST_F(ScrollViewMaskTest, AMaskPictureShapesTheWindowInPlaceOfItsRectangle)
+{
+    writePicture("left-half.png", {"wk"}, 100);
+    const engine::Color red{1, 0, 0};
+
+    for (const auto& [maskFile, rightHalfShows] : {std::pair{"", true}, {"left-half.png", false}}) {
+        auto& view = stage().add<rk::ScrollView>(
+            engine(), rk::ScrollViewStyle{.top = 40, .left = 20, .width = 200, .height = 100, .maskFile = maskFile});
+        view.content().add<engine::Rect>(engine::Size{500, 1000}, Point{250, 500}).setFillColor(red);
+        const test::Screenshot frame(host());
+
+        EXPECT_THAT(frame.at({70, 90}), test::IsColor(red)) << maskFile;
+        EXPECT_EQ(frame.at({170, 90}) == frame.at({300, 300}), !rightHalfShows) << maskFile;
         stage().removeChildren();
     }
 }
