@@ -261,6 +261,24 @@ TEST_F(RKScrollListTest, AnAddedItemPushesTheLaterOnesOnAndTakesTheFocus)
     }
 }
 
+TEST_F(RKScrollListTest, TheOlderFormsTakeTheCountTheBuilderAndTheFocusSwitchOverTheOptions)
+{
+    const auto builder = [this](int index, int) {
+        made.push_back(index);
+        return newItem();
+    };
+    const rk::ScrollListOptions options{.numItems = 9, .centerX = kCenter.x, .centerY = kCenter.y, .disableLazy = true};
+    const auto horizontal = rk::newHorizontalScrollList(engine(), lib().screen, 2, builder, "", options, true);
+    const auto vertical = rk::newVerticalScrollList(engine(), lib().screen, 3, builder, "", options);
+
+    EXPECT_THAT(made, ElementsAre(1, 2, 1, 2, 3));
+    const auto& kept = horizontal->addItemToList(newItem(), {.index = 1});
+    EXPECT_NE(horizontal->getFocusedItem(), &kept);
+    const auto& focused = vertical->addItemToList(newItem(), {.index = 1});
+    EXPECT_EQ(vertical->getFocusedItem(), &focused);
+    EXPECT_GT(vertical->getItems()[1]->y, vertical->getItems()[0]->y);
+}
+
 TEST_F(RKScrollListTest, RemovingAnItemClosesTheGapAndLocksOnce)
 {
     for (const bool animated : {false, true}) {
