@@ -47,6 +47,7 @@ public:
         return count;
     }
 
+private:
     /// While one exists no entry is dropped, so that references to entries stay good.
     class Walk {
     public:
@@ -63,7 +64,6 @@ public:
         CallbackList& list_;
     };
 
-private:
     template <class Visitor>
     void visitIfLive(Entry& entry, Visitor& visit)
     {
