@@ -50,10 +50,10 @@ void Preloader::dropLongestUnused()
     double unusedArea = 0;
     for (const auto& texture : kept_)
         (isUnused(texture) ? unusedArea : usedArea) += areaOf(*texture);
-    const double allowed = std::min(kUnusedArea, kKeptArea - usedArea);
+    const double allowed = std::clamp(kKeptArea - usedArea, 0.0, kUnusedArea);
     if (unusedArea <= allowed)
         return;
-    for (; unusedArea > allowed && isUnused(kept_.front()); kept_.pop_front())
+    for (; unusedArea > allowed && !kept_.empty() && isUnused(kept_.front()); kept_.pop_front())
         unusedArea -= areaOf(*kept_.front());
     returnFreeMemory();
 }
