@@ -16,11 +16,14 @@ add_library(gloop_common OBJECT ${PROJECT_BINARY_DIR}/Empty.cpp)
 target_link_libraries(gloop_common PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
 target_precompile_headers(gloop_common PRIVATE ${GLOOP_COMMON_HEADERS})
 
-# gloop_module(<name> <folder> [USES <targets below it>...] [HIDES <outside libraries>...])
-# A static library of every source under the folder.
+# gloop_module(<name> <folder> [USES <targets below it>...] [HIDES <outside libraries>...] [APART <sub-folders>...])
+# A static library of every source under the folder, but for the sub-folders that are modules of their own.
 function(gloop_module name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 module "" "" "USES;HIDES")
+    cmake_parse_arguments(PARSE_ARGV 2 module "" "" "USES;HIDES;APART")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(apart IN LISTS module_APART)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${apart}/")
+    endforeach()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${module_USES} PRIVATE ${module_HIDES})

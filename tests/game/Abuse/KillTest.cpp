@@ -1,12 +1,6 @@
 // The game is killed while it saves, over and over.
 #include "support/GameTest.hpp"
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <thread>
+#include "support/KillHarness.hpp"
 
 namespace game {
 namespace {
@@ -45,39 +39,6 @@ protected:
         }
         return expected;
     }
-
-    /// A copy of this process saves win after win. After the first it lives on for that percentage of the time which
-    /// the first took. Gives the number of wins known to be saved.
-    int saveUntilKilled(int wins, int percent)
-    {
-        int ends[2]{};
-        EXPECT_EQ(pipe(ends), 0);
-        const pid_t saver = fork();
-        if (saver < 0)
-            throw std::runtime_error("cannot fork");
-        if (saver == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            for (; write(ends[1], &wins, sizeof wins) > 0; ++wins)
-                app().catalogue.recordWin(levelOf(wins), scoreOf(wins));
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[1]);
-
-        const auto hearsCount = [&] { return read(ends[0], &wins, sizeof wins) > 0; };
-        EXPECT_TRUE(hearsCount());
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(hearsCount());
-        std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * percent / 100);
-        kill(saver, SIGKILL);
-        int status = 0;
-        waitpid(saver, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-
-        while (hearsCount()) {
-        }
-        close(ends[0]);
-        return wins;
-    }
 };
 
 TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
@@ -89,7 +50,8 @@ TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
     engine::Random random(1);
     int wins = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
-        wins = saveUntilKilled(wins, random.between(0, 100));
+        wins = test::saveUntilKilled(wins, random.between(0, 100),
+                                     [&](int win) { app().catalogue.recordWin(levelOf(win), scoreOf(win)); });
         shutDown();
 
         const Progress found = progress();
