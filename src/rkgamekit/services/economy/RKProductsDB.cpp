@@ -1,0 +1,197 @@
+#include "rkgamekit/services/economy/RKProductsDB.hpp"
+
+#include <algorithm>
+
+namespace rk {
+
+// A list of credits is kept as JSON: [{"name": "coins", "quantity": 10}, ...]. An entry without a name or a quantity
+// that is a number is left out.
+void to_json(nlohmann::json& json, const CreditEntry& entry)
+{
+    json = {{"name", entry.name}, {"quantity", entry.quantity}};
+}
+
+void from_json(const nlohmann::json& json, CreditList& list)
+{
+    list.clear();
+    if (!json.is_array())
+        throw nlohmann::json::type_error::create(302, "a list of credits is an array", &json);
+    for (const nlohmann::json& entry : json) {
+        const auto name = entry.find("name");
+        const auto quantity = entry.find("quantity");
+        if (entry.is_object() && name != entry.end() && name->is_string() && quantity != entry.end() &&
+            quantity->is_number())
+            list.push_back({name->get<std::string>(), quantity->get<double>()});
+    }
+}
+
+namespace {
+
+using engine::db::PersistentClass;
+
+/// No price is kept as NULL.
+template <class T>
+struct OptionalList {
+    static constexpr engine::db::Sql type = "TEXT";
+    static engine::db::Value store(const std::optional<CreditList>& list)
+    {
+        return list ? Serializable<CreditList>::store(*list) : engine::db::Value();
+    }
+    static std::optional<CreditList> load(const engine::db::Value& value)
+    {
+        if (std::holds_alternative<std::monostate>(value))
+            return std::nullopt;
+        return Serializable<CreditList>::load(value);
+    }
+};
+
+std::vector<PersistentClass<RKProductRow>::Attribute> productAttributes()
+{
+    using Table = PersistentClass<RKProductRow>;
+    return {Table::attribute<Serializable>("purchaseCredits", &RKProductRow::purchaseCredits),
+            Table::attribute<Serializable>("extraCredits", &RKProductRow::extraCredits),
+            Table::attribute<OptionalList>("chargeCredits", &RKProductRow::chargeCredits),
+            Table::attribute("consumable", &RKProductRow::consumable),
+            Table::attribute("name", &RKProductRow::name),
+            Table::attribute("purchaseCount", &RKProductRow::purchaseCount)};
+}
+
+std::optional<double> quantityIn(const CreditList& list, std::string_view credit)
+{
+    const auto entry = std::ranges::find(list, credit, &CreditEntry::name);
+    return entry == list.end() ? std::nullopt : std::optional(entry->quantity);
+}
+
+} // namespace
+
+RKProductsDB::Product::Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id)
+    : credits_(&credits), row_(std::move(row)), id_(id)
+{}
+
+bool RKProductsDB::Product::alreadyBoughtProduct() const
+{
+    return std::ranges::all_of(row_.purchaseCredits,
+                               [this](const CreditEntry& entry) { return credits_->getCredits(entry.name) != 0; });
+}
+
+double RKProductsDB::Product::purchasedCreditsOfType(std::string_view credit) const
+{
+    return quantityIn(row_.purchaseCredits, credit).value_or(quantityIn(row_.extraCredits, credit).value_or(0));
+}
+
+double RKProductsDB::Product::chargedCreditsOfType(std::string_view credit) const
+{
+    return quantityChargeCredit(credit).value_or(0);
+}
+
+bool RKProductsDB::Product::hasEnoughChargedCredits() const
+{
+    return row_.chargeCredits && std::ranges::all_of(*row_.chargeCredits, [this](const CreditEntry& entry) {
+               return credits_->getCredits(entry.name) >= entry.quantity;
+           });
+}
+
+bool RKProductsDB::Product::canBuyProductWithCredits() const
+{
+    return (row_.consumable || !alreadyBoughtProduct()) && hasEnoughChargedCredits();
+}
+
+std::optional<double> RKProductsDB::Product::quantityChargeCredit(std::string_view credit) const
+{
+    return row_.chargeCredits ? quantityIn(*row_.chargeCredits, credit) : std::nullopt;
+}
+
+RKProductsDB::RKProductsDB(RKProductsDBServices services)
+    : services_(services), db_(services.rkdb.path()), table_(db_, kTableName, productAttributes())
+{
+    table_.createTable();
+    exitListener_ = services_.runtime.system.subscribe([this](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::exit)
+            db_.close();
+    });
+}
+
+std::optional<RKProductsDB::Product> RKProductsDB::getProduct(std::string_view name) const
+{
+    if (name.empty())
+        return std::nullopt;
+    if (const auto added = addedProducts_.find(name); added != addedProducts_.end())
+        return added->second;
+    const auto stored = table_.findBy("name", std::string(name));
+    if (!stored)
+        return std::nullopt;
+    return Product(services_.credits, stored->record, stored->id);
+}
+
+const RKProductsDB::Product& RKProductsDB::addNewProduct(const RKProductRow& record)
+{
+    return addedProducts_.insert_or_assign(record.name, Product(services_.credits, record)).first->second;
+}
+
+void RKProductsDB::createDB(const std::map<std::string, RKProductRow, std::less<>>& catalogue)
+{
+    for (const auto& [name, entry] : catalogue) {
+        RKProductRow row = entry;
+        row.name = name;
+        row.purchaseCount = 0;
+        table_.create(row);
+    }
+}
+
+void RKProductsDB::buyProduct(Product& product)
+{
+    chargeCreditsForProduct(product);
+    purchaseCreditsForProduct(product);
+    ++product.row_.purchaseCount;
+    if (product.id_)
+        table_.save({*product.id_, product.row_});
+    else if (const auto added = addedProducts_.find(product.row_.name); added != addedProducts_.end())
+        added->second.row_.purchaseCount = product.row_.purchaseCount;
+}
+
+void RKProductsDB::purchaseCreditsForProduct(const Product& product)
+{
+    for (const CreditList* list : {&product.row().purchaseCredits, &product.row().extraCredits})
+        for (const auto& [name, quantity] : *list)
+            services_.credits.addCredits(name, quantity);
+}
+
+void RKProductsDB::chargeCreditsForProduct(const Product& product)
+{
+    for (const auto& [name, quantity] : product.row().chargeCredits.value_or(CreditList()))
+        services_.credits.removeCredits(name, quantity);
+}
+
+RKProductsDB::Product RKProductsDB::productFor(const RKProduct& product) const
+{
+    if (auto known = getProduct(product.name))
+        return std::move(*known);
+    return Product(services_.credits, {.purchaseCredits = product.purchaseCredits,
+                                       .extraCredits = product.extraCredits,
+                                       .chargeCredits = product.chargeCredits,
+                                       .consumable = product.consumable,
+                                       .name = product.name});
+}
+
+bool RKProductsDB::alreadyBoughtProduct(const RKProduct& product) const
+{
+    return productFor(product).alreadyBoughtProduct();
+}
+
+bool RKProductsDB::hasEnoughChargedCredits(const RKProduct& product) const
+{
+    return productFor(product).hasEnoughChargedCredits();
+}
+
+void RKProductsDB::buyProduct(const RKProduct& product)
+{
+    Product known = productFor(product);
+    buyProduct(known);
+}
+
+void RKProductsDB::purchaseCreditsForProduct(const RKProduct& product)
+{
+    purchaseCreditsForProduct(productFor(product));
+}
+
+} // namespace rk

@@ -1,0 +1,121 @@
+// A second products store, which keeps the catalogue and the purchase counts in the "product" table of the library's
+// database in place of a configuration and a JSON file. It has fewer operations than RKProducts: it neither sells nor
+// refunds. A product counts as bought when every credit that it grants is non-zero, so one that grants none is bought
+// from the start.
+#pragma once
+
+#include "engine/Runtime.hpp"
+#include "engine/db/PersistentClass.hpp"
+#include "rkgamekit/core/stores/RKDB.hpp"
+#include "rkgamekit/services/economy/ProductStore.hpp"
+#include "rkgamekit/services/economy/RKCredits.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rk {
+
+struct RKProductsDBServices {
+    engine::Runtime& runtime;
+    RKCredits& credits;
+    const RKDB& rkdb;
+};
+
+/// The columns of a row of the table.
+struct RKProductRow {
+    CreditList purchaseCredits;
+    CreditList extraCredits;
+    std::optional<CreditList> chargeCredits;
+    bool consumable = false;
+    std::string name;
+    std::int64_t purchaseCount = 0;
+};
+
+class RKProductsDB final : public ProductStore {
+public:
+    static constexpr const char* kTableName = "product";
+
+    /// A product with the operations that read the player's balances. It holds a copy of its record.
+    class Product {
+    public:
+        Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id = std::nullopt);
+
+        const RKProductRow& row() const { return row_; }
+        /// Its row in the table, if it has one.
+        std::optional<std::int64_t> id() const { return id_; }
+
+        bool alreadyBoughtProduct() const;
+        double purchasedCreditsOfType(std::string_view credit) const;
+        /// 0 also without a price.
+        double chargedCreditsOfType(std::string_view credit) const;
+        bool hasEnoughChargedCredits() const;
+        bool canBuyProductWithCredits() const;
+        bool productIsCreditPurchaseable() const { return row_.chargeCredits.has_value(); }
+        /// Nothing when the price does not name that credit, or there is no price.
+        std::optional<double> quantityChargeCredit(std::string_view credit) const;
+
+    private:
+        friend class RKProductsDB;
+
+        const RKCredits* credits_;
+        RKProductRow row_;
+        std::optional<std::int64_t> id_;
+    };
+
+    /// Opens its connection on the library's database and makes the table when it is missing. The connection
+    /// closes when the app exits.
+    explicit RKProductsDB(RKProductsDBServices services);
+
+    /// A product added at run time under that name, else the first row of that name; nothing for an empty name.
+    std::optional<Product> getProduct(std::string_view name) const;
+
+    bool productIsCreditPurchaseable(const Product& product) const { return product.productIsCreditPurchaseable(); }
+    bool canBuyProductWithCredits(const Product& product) const { return product.canBuyProductWithCredits(); }
+    bool alreadyBoughtProduct(const Product& product) const { return product.alreadyBoughtProduct(); }
+    bool hasEnoughChargedCredits(const Product& product) const { return product.hasEnoughChargedCredits(); }
+    std::optional<double> quantityChargeCredit(const Product& product, std::string_view credit) const
+    {
+        return product.quantityChargeCredit(credit);
+    }
+    double purchasedCreditsOfType(const Product& product, std::string_view credit) const
+    {
+        return product.purchasedCreditsOfType(credit);
+    }
+
+    /// A product made from the record as it is now; later changes to the record do not reach it.
+    Product addProductFunctions(const RKProductRow& record) const { return Product(services_.credits, record); }
+    /// Keeps a copy of the record for this run, under its name, in the place of any other of that name.
+    const Product& addNewProduct(const RKProductRow& record);
+    /// Makes a row for each product of the catalogue, by name, with no purchase counted. Rows are made every time:
+    /// two calls list every product twice.
+    void createDB(const std::map<std::string, RKProductRow, std::less<>>& catalogue);
+
+    std::int64_t getPurchaseCount(const Product& product) const { return product.row().purchaseCount; }
+    /// Charges, grants and counts, and saves the count in the product's row; a product added at run time keeps it
+    /// in memory.
+    void buyProduct(Product& product);
+    /// Grants `purchaseCredits` and `extraCredits` only.
+    void purchaseCreditsForProduct(const Product& product);
+    /// Removes the price only.
+    void chargeCreditsForProduct(const Product& product);
+
+    // What the shop asks, by the product's name.
+    bool alreadyBoughtProduct(const RKProduct& product) const override;
+    bool hasEnoughChargedCredits(const RKProduct& product) const override;
+    void buyProduct(const RKProduct& product) override;
+    void purchaseCreditsForProduct(const RKProduct& product) override;
+
+private:
+    Product productFor(const RKProduct& product) const;
+
+    RKProductsDBServices services_;
+    engine::db::Database db_;
+    engine::db::PersistentClass<RKProductRow> table_;
+    std::map<std::string, Product, std::less<>> addedProducts_;
+    engine::Subscription exitListener_;
+};
+
+} // namespace rk
