@@ -317,11 +317,11 @@ Song auldLangSyne()
         {C4, F4, F4, F4, A4, G4, F4, G4}, // Should auld acquaintance be forgot
         {A4, F4, F4, A4, C5, D5},         // and never brought to mind?
         {D5, C5, A4, A4, F4, G4, F4, G4}, // Should auld acquaintance be forgot,
-        {A4, G4, F4, D4, D4, C4, F4},     // and auld lang syne?
+        {A4, F4, D4, D4, C4, F4},         // and auld lang syne?
         {D5, C5, A4, A4, F4, G4, F4, G4}, // For auld lang syne, my dear,
         {D5, C5, A4, A4, C5, D5},         // for auld lang syne,
         {F5, C5, A4, A4, F4, G4, F4, G4}, // we'll take a cup of kindness yet
-        {A4, G4, F4, D4, D4, C4, F4},     // for auld lang syne.
+        {A4, F4, D4, D4, C4, F4},         // for auld lang syne.
     };
 }
 
@@ -381,12 +381,14 @@ Song nachtmusik()
     return {
         {G4, D4, G4, D4, G4, D4, G4, B4, D5},
         {C5, A4, C5, A4, C5, A4, Fs4, A4, D4},
-        {G4, G4, B4, A4, G4, G4, Fs4, Fs4},
-        {A4, C5, Fs4, A4, G4, G4},
-        {B4, A4, G4, G4, Fs4, Fs4, A4, C5, Fs4},
+        {G4, G4, B4, A4, G4, G4, Fs4},
+        {Fs4, A4, C5, Fs4, A4, G4},
+        {G4, B4, A4, G4, G4, Fs4},
+        {Fs4, A4, C5, Fs4},
         {G4, G4, G4, Fs4, E4, Fs4, G4},
         {G4, B4, A4, G4, A4, B4},
         {B4, D5, C5, B4, C5, D5},
+        {D5, G5, Fs5, E5, D5, C5, B4, A4, G4},
     };
 }
 
@@ -397,11 +399,10 @@ Song canCan()
         {G4, A4, C5, B4, A4, D5, D5},
         {D5, E5, B4, C5, A4, A4},
         {A4, C5, B4, A4, G4},
-        {G5, Fs5, E5, D5, C5, B4, A4, G4},
-        {A4, C5, B4, A4, D5, D5},
+        {G5, Fs5, E5, D5, C5, B4, A4},
+        {G4, A4, C5, B4, A4, D5, D5},
         {D5, E5, B4, C5, A4, A4},
-        {A4, C5, B4, A4, G4},
-        {D5, A4, B4, G4},
+        {A4, D5, A4, B4, G4},
     };
 }
 
@@ -449,8 +450,8 @@ Song largo()
         {A4, C5, B4, G4, A4},
         {E4, G4, G4, E4, D4, C4},
         {D4, E4, G4, E4, D4},
-        {E4, G4, G4, C5, D5, E5},
-        {D5, C5, D5, A4, C5},
+        {E4, G4, G4, E4, D4, C4},
+        {D4, E4, D4, C4, C4},
     };
 }
 
