@@ -23,7 +23,8 @@ std::vector<std::string> wrapped(std::string_view text, int lineLength)
     for (const std::string& word : stringSplit(text, " ")) {
         if (word == "\n")
             lines.emplace_back();
-        else if (std::cmp_less(lineLength, lines.back().size() + word.size()))
+        // A word too long for any line takes the line that it starts, rather than leaving it empty.
+        else if (!lines.back().empty() && std::cmp_less(lineLength, lines.back().size() + word.size()))
             lines.push_back(word + ' ');
         else
             lines.back() += word + ' ';

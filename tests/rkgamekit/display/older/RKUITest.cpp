@@ -55,6 +55,15 @@ protected:
         return dynamic_cast<const Text&>(group.child(place));
     }
 
+    /// Each line's text and height, as "text@y".
+    static std::vector<std::string> linesOf(const engine::Group& paragraph)
+    {
+        std::vector<std::string> lines;
+        for (std::size_t place = 0; place < paragraph.numChildren(); ++place)
+            lines.push_back(fmt::format("{}@{}", textOf(paragraph, place).text(), paragraph.child(place).y));
+        return lines;
+    }
+
     std::vector<std::string> calls;
 };
 
@@ -168,13 +177,22 @@ TEST_F(RKUITest, ALabelAndItsShadowStayAlignedWhenTheTextChanges)
 TEST_F(RKUITest, AParagraphWrapsByCountingCharacters)
 {
     const auto paragraph = ui().newParagraph("one two three \n four", 8, 20);
-    std::vector<std::string> lines;
-    for (std::size_t place = 0; place < paragraph->numChildren(); ++place)
-        lines.push_back(fmt::format("{}@{}", textOf(*paragraph, place).text(), paragraph->child(place).y));
 
-    EXPECT_THAT(lines, ElementsAre("one two @20", "three @40", "four @60"));
+    EXPECT_THAT(linesOf(*paragraph), ElementsAre("one two @20", "three @40", "four @60"));
     EXPECT_EQ(paragraph->text(), "one two three four ");
     EXPECT_EQ(paragraph->contentBounds().xMin, 0);
+}
+
+TEST_F(RKUITest, AWordLongerThanTheLineStartsNoEmptyLine)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"seahorses swim", {"seahorses @20", "swim @40"}},
+        {"a seahorses", {"a @20", "seahorses @40"}},
+        {"a \n seahorses swim", {"a @20", "seahorses @40", "swim @60"}},
+        {"octopuses seahorses", {"octopuses @20", "seahorses @40"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(*ui().newParagraph(text, 8, 20)), lines) << text;
 }
 
 TEST_F(RKUITest, AFullScreenPictureTakesTheDevicesSuffixBeforeItsExtension)
