@@ -55,16 +55,16 @@ FramesView::FramesView(const ButtonWidgetOptions& options)
     : frames_{options.defaultFrame.value(), options.overFrame},
       image_(add<engine::Image>(options.sheet, frames_.normal))
 {
-    // Scaled and not resized, so that a pressed frame of another size keeps its proportion to the released one.
-    setBox({options.width.value_or(image_.width()), options.height.value_or(image_.height())});
-    image_.xScale = box().width() / image_.width();
-    image_.yScale = box().height() / image_.height();
+    // Frames are drawn at their own size: a width and height asked for belong to the other looks.
+    setBox(image_.size());
     image_.setPosition(box().center());
 }
 
 void FramesView::show(ButtonState state)
 {
+    // A frame of another size keeps the top left corner where it was.
     image_.showFrame(image_.sheet(), frames_.in(state));
+    image_.setPosition({image_.width() / 2, image_.height() / 2});
 }
 
 FilesView::FilesView(engine::Textures& textures, const ButtonWidgetOptions& options)

@@ -17,6 +17,7 @@ constexpr Point kOutside{200, 200};
 constexpr int kRedFrame = 1;
 constexpr int kGreenFrame = 2;
 constexpr int kBlueFrame = 3;
+constexpr int kRedGreenFrame = 5;
 constexpr int kFlatFrame = 6;
 
 class ButtonWidgetTest : public SheetTest {
@@ -32,12 +33,10 @@ protected:
     auto sheet() { return lib().sheets.newImageSheet(kSheet.imageSheet, kSheet.sheetInfo).imageSheet; }
     ButtonWidget& add(ButtonWidgetOptions options) { return stage().insert(lib().widget.newButton(options)); }
 
-    /// Red, green while pressed, and 100 x 40 around `kInside`.
+    /// Red, green while pressed, and 20 x 20 around `kInside`.
     ButtonWidget& addPlain(ButtonWidgetOptions options)
     {
         options.x = options.y = 100;
-        options.width = 100;
-        options.height = 40;
         options.sheet = sheet();
         options.defaultFrame = kRedFrame;
         options.overFrame = kGreenFrame;
@@ -75,7 +74,7 @@ TEST_F(ButtonWidgetTest, LooksPressedWhileTheFingerIsOnItAndReportsTheDrag)
     for (const auto& [phase, place] :
          {std::pair{began, kInside}, {moved, kOutside}, {moved, kInside}, {ended, kInside}}) {
         touch(phase, place);
-        looks.push_back(colorAt({120, 110}));
+        looks.push_back(colorAt({105, 105}));
     }
 
     EXPECT_THAT(looks, ElementsAre(kGreen, kRed, kGreen, kRed));
@@ -165,13 +164,33 @@ TEST_F(ButtonWidgetTest, TheLabelKeepsToItsSideAndTakesEachStatesLook)
                                                     .labelAlign = engine::TextAlign::right}});
     button.setLabel("longer");
     const engine::Text& label = labelOf(button);
-    EXPECT_NEAR(label.contentBounds().xMax, 143, 1e-6);
+    EXPECT_NEAR(label.contentBounds().xMax, 103, 1e-6);
     EXPECT_NEAR(label.contentBounds().center().y, 104, 1e-6);
 
     touch(began, kInside);
     EXPECT_EQ(label.xScale, 9);
     EXPECT_EQ(label.fillColor(), kBlue);
-    EXPECT_THAT(button.child(0).contentBounds(), IsBounds(50, 80, 150, 120));
+    EXPECT_THAT(button.child(0).contentBounds(), IsBounds(90, 90, 110, 110));
+}
+
+TEST_F(ButtonWidgetTest, TwoFramesKeepTheirOwnSizeWhateverSizeIsAsked)
+{
+    ButtonWidget& button = add({.label = "a",
+                                .x = 100,
+                                .y = 100,
+                                .width = 100,
+                                .height = 40,
+                                .sheet = sheet(),
+                                .defaultFrame = kRedFrame,
+                                .overFrame = kRedGreenFrame});
+    EXPECT_THAT(button.child(0).contentBounds(), IsBounds(90, 90, 110, 110));
+    EXPECT_EQ(labelOf(button).contentBounds().center(), kInside);
+
+    touch(began, kInside);
+    EXPECT_THAT(button.child(0).contentBounds(), IsBounds(90, 90, 130, 110));
+    EXPECT_EQ(colorAt({125, 100}), kGreen);
+    touch(ended, kInside);
+    EXPECT_THAT(button.child(0).contentBounds(), IsBounds(90, 90, 110, 110));
 }
 
 TEST_F(ButtonWidgetTest, ExtraContentSwapsOnlyWhenThereIsSomeForThePress)
@@ -179,14 +198,14 @@ TEST_F(ButtonWidgetTest, ExtraContentSwapsOnlyWhenThereIsSomeForThePress)
     const auto layer = [&](const char* frame, double x) {
         return rk::ExtraLayer{[this, frame] { return style().newImage(kSheet.frame(frame)); }, x};
     };
-    addPlain({.extraContent = rk::ExtraContent{layer("blue", -30), layer("white", 30)}});
-    const auto sides = [&] { return std::pair(colorAt({70, 100}), colorAt({130, 100})); };
+    addPlain({.extraContent = rk::ExtraContent{layer("blue", -8), layer("white", 8)}});
+    const auto sides = [&] { return std::pair(colorAt({92, 100}), colorAt({108, 100})); };
 
     EXPECT_EQ(sides(), std::pair(kBlue, kRed));
     touch(began, kInside);
     EXPECT_EQ(sides(), std::pair(kGreen, engine::kWhite));
 
-    addPlain({.extraContent = rk::ExtraContent{layer("blue", -30)}});
+    addPlain({.extraContent = rk::ExtraContent{layer("blue", -8)}});
     touch(began, kInside, 2);
     EXPECT_EQ(sides(), std::pair(kBlue, kGreen));
 }

@@ -17,7 +17,7 @@ ButtonStyle lookOf(const std::string& frame)
 
 using RKStyleButtonsTest = SheetTest;
 
-TEST_F(RKStyleButtonsTest, AButtonHasItsFramesUntrimmedSizeUnlessGivenAnother)
+TEST_F(RKStyleButtonsTest, AButtonHasItsFramesUntrimmedSizeWhateverSizeIsAsked)
 {
     ButtonStyle look = lookOf("trimmed");
     look.width = 999;
@@ -26,7 +26,7 @@ TEST_F(RKStyleButtonsTest, AButtonHasItsFramesUntrimmedSizeUnlessGivenAnother)
     EXPECT_THAT(button->contentBounds(), IsBounds(75, 90, 125, 110));
     button->anchorX = 1;
     EXPECT_THAT(button->contentBounds(), IsBounds(50, 90, 100, 110));
-    EXPECT_THAT(style().newButton({.style = look, .height = 60})->contentBounds(), IsBounds(-25, -30, 25, 30));
+    EXPECT_THAT(style().newButton({.style = look, .height = 60})->contentBounds(), IsBounds(-25, -10, 25, 10));
 }
 
 TEST_F(RKStyleButtonsTest, ANineSliceStyleNeedsAllItsFrames)
@@ -35,6 +35,7 @@ TEST_F(RKStyleButtonsTest, ANineSliceStyleNeedsAllItsFrames)
     look.sliceImages.fill("red");
     look.sliceOverImages.fill("green");
     EXPECT_EQ(style().newButton({.style = look})->size(), (engine::Size{90, 70}));
+    EXPECT_EQ(style().newButton({.style = look, .width = 120})->size(), (engine::Size{120, 70}));
 
     look.sliceOverImages.back() = "none";
     EXPECT_EQ(errorOf([&] { style().newButton({.style = look}); }),
