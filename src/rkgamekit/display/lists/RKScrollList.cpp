@@ -112,6 +112,12 @@ engine::DisplayObject* RKScrollList::getItemUnderEvent(const engine::TouchEvent&
 ScrollListItem& RKScrollList::addItemToList(std::unique_ptr<ScrollListItem> item, const ItemEdit& edit)
 {
     strip_.settle();
+    // A lazy list counts its items among all of them, made or not: the new one needs its neighbours made to find its
+    // place.
+    while (unmadeAfter_ > 0 && edit.index > itemCount() - unmadeAfter_ + 1)
+        makeNextItem();
+    while (unmadeBefore_ > 0 && edit.index <= unmadeBefore_)
+        makePreviousItem();
     const auto comesAfter = [&](const ScrollListItem& other) {
         return std::pair(other.section, other.index) >= std::pair(edit.section, edit.index);
     };

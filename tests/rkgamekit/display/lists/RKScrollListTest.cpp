@@ -261,6 +261,27 @@ TEST_F(RKScrollListTest, AnAddedItemPushesTheLaterOnesOnAndTakesTheFocus)
     }
 }
 
+TEST_F(RKScrollListTest, AnItemAddedToALazyListGoesAtItsIndexAmongAllTheItems)
+{
+    struct Case {
+        int initialFocus;
+        int index;
+    };
+    for (const auto& [initialFocus, index] : {Case{1, 6}, Case{1, 4}, Case{5, 1}, Case{5, 2}}) {
+        show({.numItems = 5, .initialFocus = initialFocus});
+        const auto& added = list->addItemToList(newItem(), {.index = index});
+        EXPECT_EQ(added.index, index);
+        list->focusOnItem(6);
+        list->focusOnItem(1);
+
+        EXPECT_THAT(each(&rk::ScrollListItem::index), ElementsAre(1, 2, 3, 4, 5, 6));
+        EXPECT_EQ(list->getItems().at(static_cast<std::size_t>(index - 1)), &added) << index;
+        const auto xs = each(&rk::ScrollListItem::x);
+        EXPECT_TRUE(std::ranges::adjacent_find(xs, [](double a, double b) { return b - a != 300; }) == xs.end());
+        list->removeSelf();
+    }
+}
+
 TEST_F(RKScrollListTest, TheOlderFormsTakeTheCountTheBuilderAndTheFocusSwitchOverTheOptions)
 {
     const auto builder = [this](int index, int) {
