@@ -14,7 +14,7 @@ RKStateButton::RKStateButton(const WidgetLibrary& widget, std::vector<State> sta
         button.state = std::move(entry.state);
         buttons_.push_back(&button);
     }
-    setState(positionOf(initialState_).value_or(1));
+    setState(initialState_);
 }
 
 void RKStateButton::setState(const StateChoice& state)
@@ -29,12 +29,12 @@ void RKStateButton::setState(const StateChoice& state)
 
 void RKStateButton::goToNextState()
 {
-    setState(currentIndex_ < count() ? currentIndex_ + 1 : 1);
+    setState(currentIndex_ && *currentIndex_ < count() ? *currentIndex_ + 1 : 1);
 }
 
 void RKStateButton::goToPreviousState()
 {
-    setState(currentIndex_ > 1 ? currentIndex_ - 1 : count());
+    setState(currentIndex_ && *currentIndex_ > 1 ? *currentIndex_ - 1 : count());
 }
 
 std::optional<StateKey> RKStateButton::currentState() const

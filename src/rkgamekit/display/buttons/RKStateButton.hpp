@@ -18,23 +18,23 @@ public:
         ButtonWidgetOptions button;
     };
 
-    /// Shows the first state when `initialState` names none.
+    /// When `initialState` names no state, every button shows as it was made, until a state is set.
     RKStateButton(const WidgetLibrary& widget, std::vector<State> states, StateChoice initialState = 1);
 
     /// An unknown key or position changes nothing.
     void setState(const StateChoice& state);
-    /// Both wrap around.
+    /// Both wrap around. While no state shows, they go to the first and to the last.
     void goToNextState();
     void goToPreviousState();
 
     /// Absent for a state without a key.
     std::optional<StateKey> currentState() const;
-    /// Counted from 1.
-    int currentStateIndex() const { return currentIndex_; }
+    /// Counted from 1; absent until a state has been shown.
+    std::optional<int> currentStateIndex() const { return currentIndex_; }
     const StateChoice& initialState() const { return initialState_; }
 
     const std::vector<ButtonWidget*>& buttons() const { return buttons_; }
-    ButtonWidget* currentStateButton() const { return getButtonForState(currentIndex_); }
+    ButtonWidget* currentStateButton() const { return currentIndex_ ? getButtonForState(*currentIndex_) : nullptr; }
     /// Null for an unknown key or position.
     ButtonWidget* getButtonForState(const StateChoice& state) const;
 
@@ -47,7 +47,7 @@ private:
 
     StateChoice initialState_;
     std::vector<ButtonWidget*> buttons_;
-    int currentIndex_ = 0;
+    std::optional<int> currentIndex_;
 };
 
 } // namespace rk

@@ -64,6 +64,27 @@ TEST_F(RKStyleButtonsTest, AStateIsChosenByTextBooleanOrPosition)
     EXPECT_EQ(button->currentStateButton(), button->buttons().back());
 }
 
+TEST_F(RKStyleButtonsTest, AnInitialStateThatNamesNoStateLeavesEveryButtonAsItWasMade)
+{
+    for (const rk::StateChoice& initial : {rk::StateChoice("missing"), rk::StateChoice(3), rk::StateChoice(0)}) {
+        auto& button = stage().insert(style().newStateButton(
+            {.states = {{.state = "on", .style = lookOf("green")}, {.state = "off", .style = lookOf("red")}},
+             .initialState = initial,
+             .x = kPlace.x,
+             .y = kPlace.y}));
+        EXPECT_EQ(button.currentStateIndex(), std::nullopt);
+        EXPECT_FALSE(button.currentState());
+        EXPECT_EQ(button.currentStateButton(), nullptr);
+        EXPECT_TRUE(std::ranges::all_of(button.buttons(), &rk::ButtonWidget::isVisible));
+        EXPECT_EQ(colorAt(kPlace), kRed);
+
+        button.goToNextState();
+        EXPECT_TRUE(button.currentState() == "on");
+        EXPECT_EQ(colorAt(kPlace), kGreen);
+        button.removeSelf();
+    }
+}
+
 TEST_F(RKStyleButtonsTest, OnlyTheShownStateAnswersATap)
 {
     std::string calls;
