@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/display/Rect.hpp"
+#include "engine/display/Text.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kSide = 100;
 constexpr engine::Color kViolet{0.75, 0.25, 1, 0.75};
+constexpr double kFontSize = 10;
 
 } // namespace
 
@@ -17,6 +19,14 @@ RKDefaultContent::RKDefaultContent(RKContentStack& stack) : RKContent(stack)
 {
     const engine::Point center = stack.services().screen.center();
     add<engine::Rect>(engine::Size{kSide, kSide}, center).setFillColor(kViolet);
+    // Says what it is, so that a screen that failed to load is not taken for a picture of its own.
+    add<engine::Text>(stack.services().engine.fonts, engine::TextOptions{.text = "ContentStack\nDefault Content",
+                                                                         .x = center.x,
+                                                                         .y = center.y,
+                                                                         .width = kSide,
+                                                                         .font = "Helvetica",
+                                                                         .fontSize = kFontSize,
+                                                                         .align = engine::TextAlign::center});
     isVisible = false;
     alpha = 0;
 }

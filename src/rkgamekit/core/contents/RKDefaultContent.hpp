@@ -1,4 +1,5 @@
-// The violet square that stands in for a content whose module does not load. A touch takes it off the stack.
+// The violet square, marked "ContentStack" and "Default Content", that stands in for a content whose module does not
+// load. A touch takes it off the stack.
 #pragma once
 
 #include "rkgamekit/core/contents/RKContent.hpp"

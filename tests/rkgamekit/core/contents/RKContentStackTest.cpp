@@ -1,5 +1,7 @@
+#include "engine/display/Text.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"
 #include "support/LibraryTest.hpp"
+#include "support/Screenshot.hpp"
 
 namespace rk {
 namespace {
@@ -95,6 +97,26 @@ TEST_F(RKContentStackTest, AMissingModuleShowsThePlaceholderWhichATouchRemoves)
 
     tap(square); // Locked while it fades in.
     wait(1000);
+    ASSERT_EQ(stack.peekContent()->numChildren(), 2U);
+    const auto& label = dynamic_cast<const engine::Text&>(stack.peekContent()->child(1));
+    EXPECT_THAT(label.lines(), testing::ElementsAre("ContentStack", "Default Content"));
+    EXPECT_EQ(label.font(), "Helvetica");
+    EXPECT_EQ(label.fontSize(), 10);
+    EXPECT_EQ(label.align(), engine::TextAlign::center);
+    EXPECT_EQ(label.contentBounds().center(), square);
+    EXPECT_EQ(label.contentWidth(), 100);
+    // Both lines are drawn, in white over the violet.
+    const test::Screenshot shot(host());
+    const auto hasLetters = [&](double top, double bottom) {
+        for (double y = top; y < bottom; y += 0.5)
+            for (double x = square.x - 50; x < square.x + 50; x += 0.5)
+                if (shot.at({x, y}).g > 0.6)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasLetters(square.y - 12, square.y));
+    EXPECT_TRUE(hasLetters(square.y, square.y + 12));
+    EXPECT_FALSE(hasLetters(square.y - 50, square.y - 15));
     tap({10, 10});
     wait(1000);
     EXPECT_FALSE(stack.isEmpty());
