@@ -82,9 +82,14 @@ void RKFB::getPlatformInfo()
 
 void RKFB::getUserInfo(JsonCallback callback, const std::string& userId)
 {
+    // A refusal says that there is no user to show; a time-out says nothing at all.
     const auto giveUser = [callback = std::move(callback)](const RKFBAnswer& answer) {
-        if (callback)
-            callback(answer.isError ? std::nullopt : std::make_optional<engine::Json>(answer.response));
+        if (!callback)
+            return;
+        if (answer.timedOut)
+            callback(std::nullopt);
+        else
+            callback(answer.isError ? engine::Json(false) : answer.response);
     };
     send({.path = encode(userId),
           .permissions = basicPermissions,

@@ -57,6 +57,7 @@ public:
     void showMessageDialog(engine::SocialParams message, RKFBCallback callback = {});
 
     void getPlatformInfo();
+    /// The user's object; false when the network refused, and nothing when it did not answer in time.
     void getUserInfo(JsonCallback callback, const std::string& userId = "me");
     void getUserFriends(JsonCallback callback, GraphQuery query = {});
     /// Only those who have the app installed.

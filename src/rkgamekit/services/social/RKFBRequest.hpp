@@ -22,6 +22,8 @@ struct RKFBAnswer {
     engine::Json response;
     /// Set when the session's end is the answer.
     std::optional<engine::SessionPhase> phase;
+    /// Nothing came in time, which is an error that says nothing of what was asked.
+    bool timedOut = false;
 };
 
 using RKFBCallback = std::function<void(const RKFBAnswer&)>;

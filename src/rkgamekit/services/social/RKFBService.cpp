@@ -98,9 +98,10 @@ void RKFBService::fetchUserInfo()
 {
     if (!isActive_)
         return;
+    // No answer leaves the stored user as it was; a failed fetch answers false, which is stored.
     client_.getUserInfo(whileActive([this](const std::optional<Json>& user) {
-        if (const Json value = user.value_or(false); isUsable(value))
-            data_.writeLocalDataAndSave(kUserInfo, value);
+        if (user && isUsable(*user))
+            data_.writeLocalDataAndSave(kUserInfo, *user);
     }));
 }
 

@@ -132,7 +132,7 @@ void RKFBSession::loginThenSend(Permissions permissions, RKFBRequest waiting)
     waiting.queuePush = true;
     const auto goOn = [this, waiting = std::move(waiting)](const RKFBAnswer& login) {
         if (login.isError)
-            answer(waiting.callback, {.isError = true});
+            answer(waiting.callback, {.isError = true, .timedOut = login.timedOut});
         else
             send(waiting);
     };
@@ -147,7 +147,7 @@ void RKFBSession::launch(RKFBRequest request)
 
 void RKFBSession::ask(const std::shared_ptr<RKFBRequest>& request)
 {
-    startTimer(kTimeout, config_.timeoutTime, [this] { complete({.isError = true}); });
+    startTimer(kTimeout, config_.timeoutTime, [this] { complete({.isError = true, .timedOut = true}); });
 
     // An answer that comes after its time-out must not be taken for that of the next request.
     const auto isAwaited = [this, asked = std::weak_ptr(request)] { return inFlight_ && asked.lock() == inFlight_; };

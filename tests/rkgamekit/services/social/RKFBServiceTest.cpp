@@ -57,6 +57,26 @@ TEST_F(RKFBServiceTest, KeepsThePlayerFromConnectToDisconnect)
     EXPECT_TRUE(saved("userInfo").is_null());
 }
 
+TEST_F(RKFBServiceTest, AUserFetchThatTimesOutKeepsTheStoredUser)
+{
+    network.answers["me"] = R"({"name":"Ann"})";
+    service.start();
+    service.connect();
+    posts();
+
+    network.delay = RKFBConfig().timeoutTime + 1000;
+    service.fetchUserInfo();
+    wait(network.delay + 1000);
+    EXPECT_THAT(posts(), ElementsAre());
+    EXPECT_EQ(saved("userInfo"), Json::parse(R"({"name":"Ann"})"));
+
+    network.delay = 0;
+    network.answers.erase("me");
+    service.fetchUserInfo();
+    EXPECT_THAT(posts(), ElementsAre("userInfo=false"));
+    EXPECT_EQ(saved("userInfo"), false);
+}
+
 TEST_F(RKFBServiceTest, KeepsOnlyRequestsWithDataAndHandledOnesDoNotComeBack)
 {
     service.start();

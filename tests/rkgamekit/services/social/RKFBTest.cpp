@@ -149,6 +149,25 @@ TEST_F(RKFBTest, ATimeOutIsAFailureAndALateAnswerIsDropped)
     EXPECT_THAT(results, ElementsAre("failed", "2"));
 }
 
+TEST_F(RKFBTest, AUserFetchAnswersFalseWhenRefusedAndNothingWhenItTimesOut)
+{
+    network.delay = 2 * kTimeout;
+    fb().getUserInfo(keep());
+    wait(3 * kTimeout);
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre("failed")) << "the login that it waited for timed out";
+
+    network.delay = 0;
+    logIn();
+    network.answers["me"] = R"({"name":"Ann"})";
+    fb().getUserInfo(keep());
+    fb().getUserInfo(keep(), "nobody");
+    calls();
+    network.delay = kTimeout + 100;
+    fb().getUserInfo(keep());
+    wait(2 * kTimeout);
+    EXPECT_THAT(results, ElementsAre(R"({"name":"Ann"})", "false", "failed"));
+}
+
 TEST_F(RKFBTest, NothingOfOnePlayerServesTheNext)
 {
     logIn({"public_profile", "publish_actions"});
