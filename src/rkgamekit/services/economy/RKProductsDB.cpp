@@ -56,7 +56,7 @@ std::vector<PersistentClass<RKProductRow>::Attribute> productAttributes()
             Table::attribute("purchaseCount", &RKProductRow::purchaseCount)};
 }
 
-std::optional<double> quantityIn(const CreditList& list, std::string_view credit)
+std::optional<double> creditQuantityIn(const CreditList& list, std::string_view credit)
 {
     const auto entry = std::ranges::find(list, credit, &CreditEntry::name);
     return entry == list.end() ? std::nullopt : std::optional(entry->quantity);
@@ -76,7 +76,8 @@ bool RKProductsDB::Product::alreadyBoughtProduct() const
 
 double RKProductsDB::Product::purchasedCreditsOfType(std::string_view credit) const
 {
-    return quantityIn(row_.purchaseCredits, credit).value_or(quantityIn(row_.extraCredits, credit).value_or(0));
+    return creditQuantityIn(row_.purchaseCredits, credit)
+        .value_or(creditQuantityIn(row_.extraCredits, credit).value_or(0));
 }
 
 double RKProductsDB::Product::chargedCreditsOfType(std::string_view credit) const
@@ -98,7 +99,7 @@ bool RKProductsDB::Product::canBuyProductWithCredits() const
 
 std::optional<double> RKProductsDB::Product::quantityChargeCredit(std::string_view credit) const
 {
-    return row_.chargeCredits ? quantityIn(*row_.chargeCredits, credit) : std::nullopt;
+    return row_.chargeCredits ? creditQuantityIn(*row_.chargeCredits, credit) : std::nullopt;
 }
 
 RKProductsDB::RKProductsDB(RKProductsDBServices services)

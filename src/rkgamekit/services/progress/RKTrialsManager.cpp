@@ -11,7 +11,7 @@ namespace rk {
 namespace {
 
 constexpr const char* kLastUpdateTime = "lastUpdateTime";
-constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kNeverReached = std::numeric_limits<double>::infinity();
 
 void requirePositive(const char* operation, double seconds)
 {
@@ -104,16 +104,16 @@ double RKTrialsManager::timeToTrials(double target) const
         return 0;
     if (rate > 0) {
         if (target < balance)
-            return kNever;
+            return kNeverReached;
         if (balance >= params_.maxTrials)
             return 0;
     } else if (rate < 0) {
         if (target > balance)
-            return kNever;
+            return kNeverReached;
         if (balance <= params_.minTrials)
             return 0;
     } else {
-        return kNever;
+        return kNeverReached;
     }
     return (target - balance) * params_.updateTime / rate;
 }
