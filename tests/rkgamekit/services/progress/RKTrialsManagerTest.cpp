@@ -9,7 +9,7 @@ namespace rk {
 namespace {
 
 constexpr double kStart = 1'700'000'000;
-constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kNeverReached = std::numeric_limits<double>::infinity();
 constexpr double kSecond = 1000;
 
 struct RKTrialsManagerTest : test::LibraryTest {
@@ -152,15 +152,15 @@ TEST_F(RKTrialsManagerTest, TimeToTrialsFollowsTheRate)
     lib().credits.setCredits("lives", 2);
     EXPECT_EQ(trials().timeToTrials(5), 15);
     EXPECT_EQ(trials().timeToTrials(2), 0);
-    EXPECT_EQ(trials().timeToTrials(1), kNever);
+    EXPECT_EQ(trials().timeToTrials(1), kNeverReached);
     EXPECT_EQ(trials().timeToMaxTrials(), 240);
     EXPECT_EQ(trials().timeToFullTrials(), 240);
 
     trials().setTrialsForUpdate(-1);
     EXPECT_EQ(trials().timeToMinTrials(), 20);
-    EXPECT_EQ(trials().timeToTrials(3), kNever);
+    EXPECT_EQ(trials().timeToTrials(3), kNeverReached);
     trials().setTrialsForUpdate(0);
-    EXPECT_EQ(trials().timeToTrials(3), kNever);
+    EXPECT_EQ(trials().timeToTrials(3), kNeverReached);
 
     trials().setTrialsForUpdate(1);
     lib().credits.setCredits("lives", 50);
