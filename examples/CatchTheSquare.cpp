@@ -32,7 +32,7 @@ private:
     {
         engine::Random& random = lib_.engine.random;
         transitionTo(*this, {.time = 300,
-                             .transition = engine::easing::outBack,
+                             .easing = engine::easing::outBack,
                              .x = random.between(40, 280),
                              .y = random.between(100, 440)});
         startTimer(1000, [this] { hop(); });

@@ -135,8 +135,7 @@ void AlertView::addCard(const Alert& alert, const std::function<void(int)>& onPr
     // However long the text, the buttons stay on the screen.
     const double scale = std::min(1.0, (engine_.viewport.visible.height() - 2 * kScreenMargin) / card.height());
     card.setScale(scale * 0.9);
-    engine_.transitions.to(card,
-                           {.time = kOpeningTime, .transition = easing::outBack, .xScale = scale, .yScale = scale});
+    engine_.transitions.to(card, {.time = kOpeningTime, .easing = easing::outBack, .xScale = scale, .yScale = scale});
 }
 
 } // namespace engine

@@ -91,7 +91,7 @@ private:
         constexpr double kSnapDistance = 1e-9;
         for (std::size_t i = 0; i < starts_.size(); ++i) {
             const AnimatedValue& value = params_.values[i];
-            const double eased = params_.transition(t, params_.time, starts_[i], value.target - starts_[i]);
+            const double eased = params_.easing(t, params_.time, starts_[i], value.target - starts_[i]);
             value.set(std::abs(eased - value.target) < kSnapDistance ? value.target : eased);
         }
     }

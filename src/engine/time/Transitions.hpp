@@ -27,7 +27,7 @@ struct TransitionParams {
     double time = 500;
     /// The start values are read when the delay ends.
     double delay = 0;
-    Easing transition = easing::linear;
+    Easing easing = engine::easing::linear;
     /// Passes, each from the start values; 0 or less repeats without end.
     int iterations = 1;
     /// The values below are distances from the start values.

@@ -41,7 +41,7 @@ void CardStar::makeOffAnimation()
 void CardStar::swing(double period)
 {
     transitionTo(picture_,
-                 {.time = period, .transition = rk::continuousLoop, .iterations = engine::kForever, .rotation = 360},
+                 {.time = period, .easing = rk::continuousLoop, .iterations = engine::kForever, .rotation = 360},
                  "kStarRotateAnimation");
 }
 
@@ -56,7 +56,7 @@ void ContentPreGameStar::makeOnAnimation()
 {
     CardStar::makeOnAnimation();
     setScale(2);
-    transitionTo(*this, {.time = 200, .transition = engine::easing::outBack, .scale = 1}, kPop);
+    transitionTo(*this, {.time = 200, .easing = engine::easing::outBack, .scale = 1}, kPop);
     swing(5000);
 }
 
@@ -74,7 +74,7 @@ void Star::makeOnAnimation()
         lib_.audio.playSound(*kChimes[index_ - 1]);
 
     picture_.setScale(0.001);
-    transitionTo(picture_, {.time = 300, .transition = engine::easing::outBack, .scale = 1}, kPop);
+    transitionTo(picture_, {.time = 300, .easing = engine::easing::outBack, .scale = 1}, kPop);
     transitionTo(spinLight_, {.time = 300, .alpha = 1});
     transitionTo(spinLight_, {.time = 15'000, .iterations = engine::kForever, .rotation = -360});
     swing(9000);

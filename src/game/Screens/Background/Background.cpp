@@ -150,7 +150,7 @@ void Background::scrollTo(double top, rk::RKContentStack& leftBehind, ScrollOpti
     // The lock lies on the stack that holds the sea, which stands still.
     lockStackDuring(*this, {.time = kBackgroundTransitionTime,
                             .delay = options.delay,
-                            .transition = engine::easing::inOutQuad,
+                            .easing = engine::easing::inOutQuad,
                             .y = top,
                             .onStart = std::move(onStart),
                             .onComplete = arrive});
@@ -185,7 +185,7 @@ void Background::startCloudTransitions()
 
         const engine::AnimatedValue crossing{[from] { return from; }, [cloud](double now) { cloud->x = now; }, to};
         transitionTo(*cloud, {.time = static_cast<double>(random.between(35'000, 65'000)),
-                              .transition = rk::phaseFracEasing(engine::easing::linear, phase),
+                              .easing = rk::phaseFracEasing(engine::easing::linear, phase),
                               .iterations = engine::kForever,
                               .values = {crossing}});
     }

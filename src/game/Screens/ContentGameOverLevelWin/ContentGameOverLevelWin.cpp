@@ -118,10 +118,10 @@ void ContentGameOverLevelWin::makeScoreLabelAnimation(const std::string& label, 
         onDone();
     };
     const auto fadeOut = [this, &text, done] {
-        transitionTo(text, {.time = 1000, .delay = 350, .transition = easing::inQuad, .alpha = 0, .onComplete = done},
+        transitionTo(text, {.time = 1000, .delay = 350, .easing = easing::inQuad, .alpha = 0, .onComplete = done},
                      kFade);
     };
-    transitionTo(text, {.time = 250, .transition = easing::inQuad, .alpha = 1, .onComplete = fadeOut}, kFade);
+    transitionTo(text, {.time = 250, .easing = easing::inQuad, .alpha = 1, .onComplete = fadeOut}, kFade);
 }
 
 void ContentGameOverLevelWin::startLevelWinAnimation()
@@ -139,18 +139,17 @@ void ContentGameOverLevelWin::startHighScoreAnimation()
     const auto swapLabels = [this] {
         std::exchange(bestLabel_, &addBestLabel(result_.currentHighScore))->removeSelf();
         bestLabel_->setScale(kTinyScale);
-        transitionTo(*bestLabel_, {.time = 400, .transition = easing::outBack, .scale = 1});
+        transitionTo(*bestLabel_, {.time = 400, .easing = easing::outBack, .scale = 1});
     };
     transitionTo(*bestLabel_, {.time = 400,
                                .delay = 400,
-                               .transition = easing::inBack,
+                               .easing = easing::inBack,
                                .scale = kTinyScale,
                                .onStart = playing(sounds::kNewBest),
                                .onComplete = swapLabels});
 
     newHighScoreImage_->setScale(3);
-    transitionTo(*newHighScoreImage_,
-                 {.time = 200, .delay = 1200, .transition = easing::inQuart, .scale = 1, .alpha = 1});
+    transitionTo(*newHighScoreImage_, {.time = 200, .delay = 1200, .easing = easing::inQuart, .scale = 1, .alpha = 1});
 
     const auto offered = [this] {
         rockShareButton(10);
@@ -159,7 +158,7 @@ void ContentGameOverLevelWin::startHighScoreAnimation()
     facebookButton_->setScale(kTinyScale);
     transitionTo(*facebookButton_, {.time = 200,
                                     .delay = 1500,
-                                    .transition = easing::outBack,
+                                    .easing = easing::outBack,
                                     .scale = 1,
                                     .alpha = 1,
                                     .onStart = playing(sounds::kShare),

@@ -61,7 +61,7 @@ void ContentPreGame::onStart()
         box_.setScale(1);
     } else {
         box_.alpha = 0;
-        lockStackDuring(box_, {.time = 500, .transition = engine::easing::inExpo, .scale = 1, .alpha = 1});
+        lockStackDuring(box_, {.time = 500, .easing = engine::easing::inExpo, .scale = 1, .alpha = 1});
     }
 }
 

@@ -78,8 +78,7 @@ void ContentSettings::onStart()
     double delay = 0;
     for (engine::DisplayObject* row : rows_) {
         transitionTo(
-            *row,
-            {.time = 500, .delay = delay, .transition = engine::easing::outBack, .y = row->y - screen.screenHeight});
+            *row, {.time = 500, .delay = delay, .easing = engine::easing::outBack, .y = row->y - screen.screenHeight});
         delay += kRowStagger;
     }
     transitionTo(*backButton_, {.time = 500, .alpha = 1});
@@ -100,7 +99,7 @@ void ContentSettings::finish(Callback callback)
     for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
         delay += kRowStagger;
         const engine::TransitionParams sink{
-            .time = 600, .delay = delay, .transition = engine::easing::inBack, .delta = true, .y = screen.screenHeight};
+            .time = 600, .delay = delay, .easing = engine::easing::inBack, .delta = true, .y = screen.screenHeight};
         if (*row == rows_.front())
             finishWith(**row, sink, callback);
         else

@@ -49,7 +49,7 @@ void ContentTutorial::onStart()
             stateMachine_.transitionWithInput(TutorialInput::next);
         return true;
     });
-    transitionTo(box_, {.time = 300, .transition = engine::easing::inExpo, .scale = 1}, kBoxTransition);
+    transitionTo(box_, {.time = 300, .easing = engine::easing::inExpo, .scale = 1}, kBoxTransition);
     stateMachine_.resetState();
 }
 
@@ -76,7 +76,7 @@ void ContentTutorial::finish()
     transitionTo(box_,
                  {.time = 500,
                   .delay = 50,
-                  .transition = engine::easing::outExpo,
+                  .easing = engine::easing::outExpo,
                   .scale = kTinyScale,
                   .alpha = 0,
                   .onComplete = closed},

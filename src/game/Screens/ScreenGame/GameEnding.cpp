@@ -36,14 +36,14 @@ void Game::finish(bool won)
         popup.setScale(kTinyScale);
         lockStackDuring(popup, {.time = 600,
                                 .delay = kPopupDelay,
-                                .transition = engine::easing::outElastic,
+                                .easing = engine::easing::outElastic,
                                 .scale = 1,
                                 .onComplete = [this, result] { goToSurface(400, [this, result] { win(result); }); }});
     } else {
         popup.setPosition({screen.centerX, screen.screenBottom + popup.height() / 2});
         lockStackDuring(popup, {.time = 500,
                                 .delay = kPopupDelay,
-                                .transition = engine::easing::outBack,
+                                .easing = engine::easing::outBack,
                                 .y = screen.centerY - 40,
                                 .onComplete = [this] { goToSurface(0, [this] { lose(); }); }});
     }

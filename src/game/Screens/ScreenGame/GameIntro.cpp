@@ -33,12 +33,12 @@ void Game::showReady()
     };
     const auto leave = [this, &ready, gone] {
         transitionTo(ready, {.time = kHalfCrossingTime,
-                             .transition = rk::chopEasing(engine::easing::inExpo, 0.3, 1),
+                             .easing = rk::chopEasing(engine::easing::inExpo, 0.3, 1),
                              .x = screen.screenLeft - ready.width() / 2,
                              .onComplete = gone});
     };
     transitionTo(ready, {.time = kHalfCrossingTime,
-                         .transition = rk::chopEasing(engine::easing::outExpo, 0, 0.7),
+                         .easing = rk::chopEasing(engine::easing::outExpo, 0, 0.7),
                          .x = screen.centerX,
                          .onComplete = leave});
 }

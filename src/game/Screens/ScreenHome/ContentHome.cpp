@@ -77,12 +77,12 @@ void ContentHome::onStart()
 void ContentHome::enter()
 {
     audio.playSound(sounds::kGameTitle);
-    transitionTo(*gameTitle_, {.time = 800, .transition = easing::outBounce, .y = screen.screenTop + 130});
+    transitionTo(*gameTitle_, {.time = 800, .easing = easing::outBounce, .y = screen.screenTop + 130});
 
     transitionTo(*playButton_,
                  {.time = 2500,
                   .delay = 300,
-                  .transition = easing::outElastic,
+                  .easing = easing::outElastic,
                   .y = playButtonRest(),
                   .alpha = 1,
                   .onStart = playing(sounds::kHomeScreenGloop)},
@@ -98,7 +98,7 @@ void ContentHome::enter()
     transitionTo(*playBalloon_,
                  {.time = 500,
                   .delay = 1200,
-                  .transition = rk::chopEasing(easing::outElastic, 0.3, 1),
+                  .easing = rk::chopEasing(easing::outElastic, 0.3, 1),
                   .scale = 1,
                   .onStart = playing(sounds::kPlayBalloon)},
                  "kBalloon");
@@ -108,7 +108,7 @@ void ContentHome::enter()
 void ContentHome::swayBalloon(double angle, double nextAngle)
 {
     const auto back = [this, angle, nextAngle] { swayBalloon(nextAngle, angle); };
-    transitionTo(*playBalloon_, {.time = 700, .transition = easing::inOutSine, .rotation = angle, .onComplete = back});
+    transitionTo(*playBalloon_, {.time = 700, .easing = easing::inOutSine, .rotation = angle, .onComplete = back});
 }
 
 void ContentHome::onStop()

@@ -12,7 +12,7 @@ engine::Transition colorTransition(engine::Transitions& transitions, engine::Dis
     };
     return transitions.to(target, {.time = params.time,
                                    .delay = params.delay,
-                                   .transition = std::move(params.easing),
+                                   .easing = std::move(params.easing),
                                    .values = {{.get = [] { return 0.0; }, .set = recolor, .target = 1}},
                                    .onComplete = std::move(params.onComplete)});
 }

@@ -66,7 +66,7 @@ void Objective::change(std::function<void()> callback)
     const auto intoTheGlass = [this, &picture] {
         transitionTo(picture,
                      {.time = kHalfFlightTime,
-                      .transition = engine::easing::inCubic,
+                      .easing = engine::easing::inCubic,
                       .x = metronome_->x,
                       .y = metronome_->y,
                       .scale = 1,
@@ -75,7 +75,7 @@ void Objective::change(std::function<void()> callback)
     };
     transitionTo(picture,
                  {.time = kHalfFlightTime,
-                  .transition = engine::easing::outCubic,
+                  .easing = engine::easing::outCubic,
                   .x = lib_.screen.centerX,
                   .y = lib_.screen.centerY - 30,
                   .scale = 2,

@@ -101,7 +101,7 @@ void Wave::finish(std::function<void()> callback)
         gloop->transitionTo(*gloop,
                             {.time = kExitTime,
                              .delay = delay,
-                             .transition = engine::easing::inBack,
+                             .easing = engine::easing::inBack,
                              .y = gloop->y - kRise,
                              .alpha = 0,
                              .onComplete = remove,
@@ -135,7 +135,7 @@ void Wave::rise(Gloop& gloop, double time, double delay)
 {
     gloop.alpha = 0;
     gloop.transitionTo(
-        gloop, {.time = time, .delay = delay, .transition = engine::easing::outBack, .y = gloop.y - kRise, .alpha = 1},
+        gloop, {.time = time, .delay = delay, .easing = engine::easing::outBack, .y = gloop.y - kRise, .alpha = 1},
         kMove);
 }
 
