@@ -28,7 +28,7 @@ Application::Application(engine::Engine& engine) : lib(engine, libraryConfig(eng
 
     defineScreenModules(*this);
     engine.scenes.purgeOnSceneChange = true;
-    lib.loadingScreen.gotoSceneWithLoading(gameScreenScriptFile);
+    lib.loadingScreen.gotoSceneWithLoading(gameScreenModule);
     lib.analytics.sendEventHit("RK-General", "Experiments Test", std::nullopt,
                                lib.tags.getNumber("experimentTest").value_or(0));
 }

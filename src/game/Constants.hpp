@@ -20,27 +20,26 @@ struct ScreenParams {
     Background& background;
 };
 
-// Scenes.
-inline constexpr const char* gameScreenScriptFile = "Screens.ScreenGame.ScreenGame";
-inline constexpr const char* homeScreenScriptFile = "Screens.ScreenHome.ScreenHome";
-inline constexpr const char* levelSelectionScreenScriptFile = "Screens.ScreenLevelSelection.ScreenLevelSelection";
-inline constexpr const char* tutorialScreenScriptFile = "Screens.ContentTutorial.ScreenTutorial";
+// The modules of the screens, as the loader names them. Scenes first.
+inline constexpr const char* gameScreenModule = "Screens.ScreenGame.ScreenGame";
+inline constexpr const char* homeScreenModule = "Screens.ScreenHome.ScreenHome";
+inline constexpr const char* levelSelectionScreenModule = "Screens.ScreenLevelSelection.ScreenLevelSelection";
+inline constexpr const char* tutorialScreenModule = "Screens.ContentTutorial.ScreenTutorial";
 
-// Contents.
-inline constexpr rk::ContentPath<BackgroundParams> backgroundContentScriptFile{"Screens.Background.Background"};
-inline constexpr rk::ContentPath<ScreenParams> homeContentScriptFile{"Screens.ScreenHome.ContentHome"};
-inline constexpr rk::ContentPath<ScreenParams> settingsContentScriptFile{"Screens.ContentSettings.ContentSettings"};
-inline constexpr rk::ContentPath<ContentLevelSelectionParams> levelSelectionContentScriptFile{
+// Contents, which know the parameters that they take.
+inline constexpr rk::ContentPath<BackgroundParams> backgroundContentModule{"Screens.Background.Background"};
+inline constexpr rk::ContentPath<ScreenParams> homeContentModule{"Screens.ScreenHome.ContentHome"};
+inline constexpr rk::ContentPath<ScreenParams> settingsContentModule{"Screens.ContentSettings.ContentSettings"};
+inline constexpr rk::ContentPath<ContentLevelSelectionParams> levelSelectionContentModule{
     "Screens.ScreenLevelSelection.ContentLevelSelection"};
-inline constexpr rk::ContentPath<ContentTutorialParams> tutorialContentScriptFile{
+inline constexpr rk::ContentPath<ContentTutorialParams> tutorialContentModule{
     "Screens.ContentTutorial.ContentTutorial"};
-inline constexpr rk::ContentPath<ContentPreGameParams> preGameContentScriptFile{
-    "Screens.ContentPreGame.ContentPreGame"};
-inline constexpr rk::ContentPath<ScreenParams> gameContentScriptFile{"Screens.ScreenGame.Game"};
-inline constexpr rk::ContentPath<ContentPauseParams> pauseContentScriptFile{"Screens.ContentPause.ContentPause"};
-inline constexpr rk::ContentPath<ContentGameOverLevelWinParams> gameOverLevelWinContentScriptFile{
+inline constexpr rk::ContentPath<ContentPreGameParams> preGameContentModule{"Screens.ContentPreGame.ContentPreGame"};
+inline constexpr rk::ContentPath<ScreenParams> gameContentModule{"Screens.ScreenGame.Game"};
+inline constexpr rk::ContentPath<ContentPauseParams> pauseContentModule{"Screens.ContentPause.ContentPause"};
+inline constexpr rk::ContentPath<ContentGameOverLevelWinParams> gameOverLevelWinContentModule{
     "Screens.ContentGameOverLevelWin.ContentGameOverLevelWin"};
-inline constexpr rk::ContentPath<ContentGameOverLevelLoseParams> gameOverLevelLoseContentScriptFile{
+inline constexpr rk::ContentPath<ContentGameOverLevelLoseParams> gameOverLevelLoseContentModule{
     "Screens.ContentGameOverLevelLose.ContentGameOverLevelLose"};
 
 // Resources. A folder holds files; a path is the same folder as the module loader names it.

@@ -12,8 +12,8 @@ namespace game {
 void showPreGame(Application& app, Background& background, bool disableAnimation)
 {
     rk::RKContentStack& stack = background.underwaterContentStack();
-    auto& game = dynamic_cast<Game&>(stack.pushContent(gameContentScriptFile, {background}));
-    stack.pushContentAndStart(preGameContentScriptFile,
+    auto& game = dynamic_cast<Game&>(stack.pushContent(gameContentModule, {background}));
+    stack.pushContentAndStart(preGameContentModule,
                               {.currentLevel = game.level(),
                                .highScore = app.catalogue.bestScore(game.level()),
                                .objective = game.goal(),
@@ -30,14 +30,14 @@ void goToLevel(Application& app, Background& background, Callback onArrival)
     } else {
         const auto popCardIn = [&app, &background] { showPreGame(app, background, false); };
         background.underwaterContentStack().pushContentAndStart(
-            tutorialContentScriptFile, {.names = rules, .disableAnimation = true, .callback = popCardIn});
+            tutorialContentModule, {.names = rules, .disableAnimation = true, .callback = popCardIn});
     }
     background.goUnderwater({.callback = std::move(onArrival)});
 }
 
 void returnToLevelSelection(Application& app, ScreenContent& card, Background& background, ScrollOptions scroll)
 {
-    background.surfaceContentStack().pushContentAndStart(levelSelectionContentScriptFile,
+    background.surfaceContentStack().pushContentAndStart(levelSelectionContentModule,
                                                          {.background = background, .disableAnimation = true});
     card.startTimer(200, [&app] { app.lib.audio.playSound(sounds::kBGM); });
     background.goToSurface(std::move(scroll));

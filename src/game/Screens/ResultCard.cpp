@@ -73,7 +73,7 @@ void ResultCard::launch()
 
 void ResultCard::showLevelSelection()
 {
-    contentStack().pushContentAndStart(levelSelectionContentScriptFile, {background_});
+    contentStack().pushContentAndStart(levelSelectionContentModule, {background_});
 }
 
 } // namespace game

@@ -96,7 +96,7 @@ void ScreenContent::showRules()
         rk::unlockTouch(*this);
         transitionTo(*this, {.time = kFadeTime, .delay = 100, .alpha = 1}, kFade);
     };
-    contentStack().pushContentAndStart(tutorialContentScriptFile,
+    contentStack().pushContentAndStart(tutorialContentModule,
                                        {.names = kAllRules, .callback = engine::whileAlive(*this, unHide)});
 }
 

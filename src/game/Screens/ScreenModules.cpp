@@ -37,21 +37,21 @@ void defineScene(Application& app, const char* path)
 
 void defineScreenModules(Application& app)
 {
-    defineScene<ScreenGame>(app, gameScreenScriptFile);
-    defineScene<ScreenHome>(app, homeScreenScriptFile);
-    defineScene<ScreenLevelSelection>(app, levelSelectionScreenScriptFile);
-    defineScene<ScreenTutorial>(app, tutorialScreenScriptFile);
+    defineScene<ScreenGame>(app, gameScreenModule);
+    defineScene<ScreenHome>(app, homeScreenModule);
+    defineScene<ScreenLevelSelection>(app, levelSelectionScreenModule);
+    defineScene<ScreenTutorial>(app, tutorialScreenModule);
 
-    defineContent<Background>(app, backgroundContentScriptFile);
-    defineContent<ContentHome>(app, homeContentScriptFile);
-    defineContent<ContentSettings>(app, settingsContentScriptFile);
-    defineContent<ContentLevelSelection>(app, levelSelectionContentScriptFile);
-    defineContent<ContentTutorial>(app, tutorialContentScriptFile);
-    defineContent<ContentPreGame>(app, preGameContentScriptFile);
-    defineContent<Game>(app, gameContentScriptFile);
-    defineContent<ContentPause>(app, pauseContentScriptFile);
-    defineContent<ContentGameOverLevelWin>(app, gameOverLevelWinContentScriptFile);
-    defineContent<ContentGameOverLevelLose>(app, gameOverLevelLoseContentScriptFile);
+    defineContent<Background>(app, backgroundContentModule);
+    defineContent<ContentHome>(app, homeContentModule);
+    defineContent<ContentSettings>(app, settingsContentModule);
+    defineContent<ContentLevelSelection>(app, levelSelectionContentModule);
+    defineContent<ContentTutorial>(app, tutorialContentModule);
+    defineContent<ContentPreGame>(app, preGameContentModule);
+    defineContent<Game>(app, gameContentModule);
+    defineContent<ContentPause>(app, pauseContentModule);
+    defineContent<ContentGameOverLevelWin>(app, gameOverLevelWinContentModule);
+    defineContent<ContentGameOverLevelLose>(app, gameOverLevelLoseContentModule);
 }
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 StandaloneScene::StandaloneScene(Application& app)
     : stack_(add<rk::RKContentStack>(app.lib.contents)),
-      background_(dynamic_cast<Background&>(stack_.pushContent(backgroundContentScriptFile)))
+      background_(dynamic_cast<Background&>(stack_.pushContent(backgroundContentModule)))
 {
     app.lib.audio.loadSoundGroup(groups::kGeneralSoundGroup);
     app.lib.audio.loadSoundGroup(groups::kGameSoundGroup);
@@ -18,14 +18,14 @@ StandaloneScene::StandaloneScene(Application& app)
 
 ScreenHome::ScreenHome(Application& app, const engine::SceneParams*) : StandaloneScene(app)
 {
-    background_.surfaceContentStack().pushContentAndStart(homeContentScriptFile, {background_});
+    background_.surfaceContentStack().pushContentAndStart(homeContentModule, {background_});
 }
 
 ScreenLevelSelection::ScreenLevelSelection(Application& app, const engine::SceneParams* params) : StandaloneScene(app)
 {
     const auto* own = dynamic_cast<const ScreenLevelSelectionParams*>(params);
     background_.surfaceContentStack().pushContentAndStart(
-        levelSelectionContentScriptFile, {.background = background_, .disableAnimation = own && own->disableAnimation});
+        levelSelectionContentModule, {.background = background_, .disableAnimation = own && own->disableAnimation});
 }
 
 } // namespace game

@@ -22,7 +22,7 @@ TEST_F(SpareScreensTest, TheTitleAndTheSelectionAlsoStandInScenesOfTheirOwn)
     EXPECT_THAT(hits("Game"), ElementsAre("Replay Count <5"));
     EXPECT_THAT(player().texts(), Contains("0/135"));
 
-    engine().scenes.gotoScene(homeScreenScriptFile);
+    engine().scenes.gotoScene(homeScreenModule);
     player().press("btSettings");
     wait(1500);
     EXPECT_THAT(player().texts(), Contains("Music"));
@@ -36,7 +36,7 @@ TEST_F(SpareScreensTest, TheTutorialOverlayLeafsThroughTheDefaultSheetsPages)
                                             .header = {{{1, {.image = picture, .text = 3}}}},
                                             .box = {{{1, cardBox()}}},
                                             .tutorial = {picture, picture}});
-    engine().scenes.showOverlay(tutorialScreenScriptFile);
+    engine().scenes.showOverlay(tutorialScreenModule);
     tap({10, 10});
     EXPECT_THAT(player().texts(), testing::IsSupersetOf({"TUTORIAL", "2/2"}));
 

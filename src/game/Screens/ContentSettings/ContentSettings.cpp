@@ -134,7 +134,7 @@ void ContentSettings::goBack()
 {
     audio.playSound(sounds::kButton);
     background_.changeColor(1);
-    finish([this] { contentStack().pushContentAndStart(homeContentScriptFile, {background_}); });
+    finish([this] { contentStack().pushContentAndStart(homeContentModule, {background_}); });
 }
 
 } // namespace game

@@ -67,13 +67,13 @@ void Game::win(const LevelResult& result)
     analytics.sendEventHit(kHitCategory, "Won");
 
     background_.surfaceContentStack().pushContentAndStart(
-        gameOverLevelWinContentScriptFile, {.currentLevel = level_, .result = result, .background = background_});
+        gameOverLevelWinContentModule, {.currentLevel = level_, .result = result, .background = background_});
 }
 
 void Game::lose()
 {
     lib.analytics.sendEventHit(kHitCategory, "Lost");
-    background_.surfaceContentStack().pushContentAndStart(gameOverLevelLoseContentScriptFile,
+    background_.surfaceContentStack().pushContentAndStart(gameOverLevelLoseContentModule,
                                                           {.currentLevel = level_, .background = background_});
 }
 

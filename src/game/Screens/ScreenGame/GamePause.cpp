@@ -44,7 +44,7 @@ void Game::onPause()
         wave_->isVisible = false;
     }
 
-    contentStack().pushContentAndStart(pauseContentScriptFile, {.game = *this, .background = background_});
+    contentStack().pushContentAndStart(pauseContentModule, {.game = *this, .background = background_});
 }
 
 void Game::onResume()

@@ -9,19 +9,19 @@ namespace game {
 ScreenGame::ScreenGame(Application& app, const engine::SceneParams*)
     : lib_(app.lib), replayCounter_(lib_.notifications, lib_.analytics),
       contentStack_(add<rk::RKContentStack>(lib_.contents)),
-      background_(dynamic_cast<Background&>(contentStack_.pushContent(backgroundContentScriptFile)))
+      background_(dynamic_cast<Background&>(contentStack_.pushContent(backgroundContentModule)))
 {
     lib_.audio.loadSoundGroup(groups::kGeneralSoundGroup);
     lib_.audio.loadSoundGroup(groups::kGameSoundGroup);
     contentStack_.gameObject_start();
-    homeContent_ = background_.surfaceContentStack().pushContent(homeContentScriptFile, {background_});
+    homeContent_ = background_.surfaceContentStack().pushContent(homeContentModule, {background_});
 }
 
 void ScreenGame::enterScene()
 {
     lib_.audio.playSound(sounds::kBGM);
 
-    const auto leave = [this] { lib_.engine.scenes.gotoScene(levelSelectionScreenScriptFile, kScreenTransition); };
+    const auto leave = [this] { lib_.engine.scenes.gotoScene(levelSelectionScreenModule, kScreenTransition); };
     const auto restart = [this] {
         exitScene();
         enterScene();

@@ -135,14 +135,14 @@ void ContentHome::play()
 {
     audio.playSound(sounds::kPlayButton);
     background_.changeColor(app.catalogue.currentPack().index);
-    finish([this] { contentStack().pushContentAndStart(levelSelectionContentScriptFile, {background_}); });
+    finish([this] { contentStack().pushContentAndStart(levelSelectionContentModule, {background_}); });
 }
 
 void ContentHome::openSettings()
 {
     audio.playSound(sounds::kButton);
     lib.ads.ignorePendingInterstitial();
-    finish([this] { contentStack().pushContentAndStart(settingsContentScriptFile, {background_}); });
+    finish([this] { contentStack().pushContentAndStart(settingsContentModule, {background_}); });
     background_.changeColor();
 }
 

@@ -162,7 +162,7 @@ void ContentLevelSelection::openLevel(const LevelEntry& level)
 void ContentLevelSelection::goBack()
 {
     audio.playSound(sounds::kButton);
-    finish([this] { contentStack().pushContentAndStart(homeContentScriptFile, {background_}); });
+    finish([this] { contentStack().pushContentAndStart(homeContentModule, {background_}); });
 }
 
 } // namespace game
