@@ -76,7 +76,7 @@ Module RKRequire::resolve(std::string_view name)
 
     if (!wanted.version.empty()) {
         try {
-            return oldRequire(kEarlierVersionsPath + wanted.lastComponent());
+            return requireExactly(kEarlierVersionsPath + wanted.lastComponent());
         } catch (const std::exception&) {
             // Most names with a hyphen have no earlier version, so this is not worth a word.
         }
@@ -84,7 +84,7 @@ Module RKRequire::resolve(std::string_view name)
 
     for (const std::string& path : {wanted.prefix + wanted.lastComponent(), wanted.prefix + wanted.base}) {
         try {
-            return oldRequire(path);
+            return requireExactly(path);
         } catch (const std::exception& error) {
             console_.print(error.what());
         }
@@ -92,7 +92,7 @@ Module RKRequire::resolve(std::string_view name)
     return {};
 }
 
-Module RKRequire::oldRequire(const std::string& path)
+Module RKRequire::requireExactly(const std::string& path)
 {
     if (const auto known = byPath_.find(path); known != byPath_.end())
         return known->second;

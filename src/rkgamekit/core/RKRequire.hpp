@@ -71,8 +71,8 @@ public:
     /// A request that passes by the cache of names: the redirect, then the earlier version, the name itself, and the
     /// name without its version.
     Module resolve(std::string_view name);
-    /// Loads exactly that path, and throws when it cannot.
-    Module oldRequire(const std::string& path);
+    /// Loads that path as it is written, with no redirect or version, and throws when it cannot.
+    Module requireExactly(const std::string& path);
 
 private:
     Module make(const std::string& path);
