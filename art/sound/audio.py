@@ -116,3 +116,25 @@ def onset(sound):
     """The first frame that reaches a tenth of the peak."""
     height = np.abs(sound).max(axis=1)
     return int(np.argmax(height >= 0.1 * height.max()))
+
+
+def equalised(sound, frequencies, levels):
+    """Raises or lowers each frequency by its level, and those between by a level between, without delaying the sound.
+    Below the first frequency and above the last the levels hold."""
+    grid = np.linspace(0, RATE / 2, 4097)
+    wanted = np.interp(np.log(np.maximum(grid, 1)), np.log(frequencies), levels)
+    # A minimum-phase filter keeps the square root of the response that it is made from.
+    response = signal.firwin2(4097, grid, gain(2 * wanted), fs=RATE)
+    return signal.fftconvolve(sound, signal.minimum_phase(response)[:, None], axes=0)[: len(sound)]
+
+
+def limited(sound, ceiling, release=0.08, attack=0.002):
+    """Turns a sound down for as long as its peaks would pass the ceiling, starting before they arrive."""
+    height = np.maximum(np.abs(sound).max(axis=1), 1e-9)
+    needed = np.minimum(1, ceiling / height)
+    # Backward, the gain falls ahead of a peak, by `down` a frame at most; forward, it climbs back by `up` at most.
+    down, up = 1 / frames(attack), 1 / frames(release)
+    steps = np.arange(len(needed))
+    ahead = np.minimum.accumulate((needed + steps * down)[::-1])[::-1] - steps * down
+    level = np.minimum(np.minimum.accumulate(ahead - steps * up) + steps * up, 1)
+    return sound * level[:, None]

@@ -1,18 +1,21 @@
 """The effects, all in C so that they sit with the tunes and the theme. Each is a mix of (start, sound) pairs."""
 
-from audio import at_loudness, faded, filtered, hertz, key, mix, panned, reverberated
+import piano
+from audio import at_loudness, faded, filtered, gain, hertz, key, limited, mix, panned, reverberated
 from instruments import (
     CELESTA, DRUMS, GLOCKENSPIEL, HARP, MARIMBA, PIZZICATO, STEEL_DRUM, VIBRAPHONE, WOOD_BLOCK,
     bubble, bubbles, glide, run, strike, swish,
 )  # fmt: skip
 
-# Loudness, beside the piano's -28.
-SOFT, PLAIN, PROUD = -32, -29, -26
+# Loudness, beside the piano's.
+SOFT, PLAIN, PROUD = piano.LOUDNESS - 4, piano.LOUDNESS - 1, piano.LOUDNESS + 2
+# Peaks are held this far below full scale, since effects sound over notes, over the sea and over each other.
+CEILING = -4
 
 
 def effect(length, level, *parts):
     sound = filtered(reverberated(mix(*parts), 0.2, 0.9), "highpass", 60)
-    return at_loudness(faded(sound, length, 0.4 * length), level)
+    return limited(at_loudness(faded(sound, length, 0.4 * length), level), gain(CEILING))
 
 
 def title():
@@ -139,11 +142,11 @@ def results():
         0.8, SOFT,
         (0, run(MARIMBA, "C5 D5 E5 G5 E5 G5 A5 C6 D6 E6", 0.05, held=0.05)),
     )
-    # The stars light 0.2 s apart and climb one chord.
+    # The stars light 0.2 s apart and climb one chord, whose bells ring on together.
     for name, length, level, bell, sparkle in (
-        ("one_star", 0.9, PLAIN, "C5", "C6"),
-        ("two_stars", 1.0, PLAIN + 1, "E5", "C6 E6"),
-        ("three_stars", 1.6, PROUD, "G5", "E6 G6 C7"),
+        ("one_star", 0.9, SOFT, "C5", "C6"),
+        ("two_stars", 1.0, SOFT + 1, "E5", "C6 E6"),
+        ("three_stars", 1.6, PLAIN, "G5", "E6 G6 C7"),
     ):
         yield f"snd_ingame_results_get_{name}", effect(
             length, level,

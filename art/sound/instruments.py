@@ -9,9 +9,12 @@ import numpy as np
 from audio import RATE, cents_off, faded, frames, hertz, key, mix, noise, rms, stereo, times
 
 SOUNDFONT = os.environ.get("SOUNDFONT", "/usr/share/sounds/sf2/FluidR3_GM.sf2")
+# Its grand piano has a sample for every second key, all from one instrument, where the Fluid piano changes colour at
+# every fourth.
+PIANO_SOUNDFONT = os.environ.get("PIANO_SOUNDFONT", "/usr/share/sounds/sf2/MuseScore_General_Full.sf2")
 
-# General MIDI (bank, program) pairs.
-PIANO = (0, 0)
+# General MIDI (bank, program) pairs, and for the piano its soundfont.
+PIANO = (0, 0, PIANO_SOUNDFONT)
 CELESTA = (0, 8)
 GLOCKENSPIEL = (0, 9)
 VIBRAPHONE = (0, 11)
@@ -44,12 +47,21 @@ class Sampler:
         fluid.fluid_settings_setint(settings, b"synth.reverb.active", 0)
         fluid.fluid_settings_setint(settings, b"synth.chorus.active", 0)
         self.synth = ctypes.c_void_p(fluid.new_fluid_synth(settings))
-        self.font = fluid.fluid_synth_sfload(self.synth, SOUNDFONT.encode(), 1)
-        if self.font < 0:
-            raise SystemExit(f"Cannot load {SOUNDFONT}: install fluid-soundfont-gm, or set SOUNDFONT.")
+        self.fonts = {}
+
+    def font(self, path):
+        if path not in self.fonts:
+            self.fonts[path] = self.library.fluid_synth_sfload(self.synth, path.encode(), 1)
+            if self.fonts[path] < 0:
+                raise SystemExit(
+                    f"Cannot load {path}: install fluid-soundfont-gm and musescore-general-soundfont-lossless, "
+                    "or set SOUNDFONT and PIANO_SOUNDFONT."
+                )
+        return self.fonts[path]
 
     def play(self, instrument, midi_key, held, velocity, cents=0):
-        self.library.fluid_synth_program_select(self.synth, 0, self.font, *instrument)
+        bank, program, *path = instrument
+        self.library.fluid_synth_program_select(self.synth, 0, self.font(path[0] if path else SOUNDFONT), bank, program)
         self.library.fluid_synth_pitch_bend(self.synth, 0, round(BEND_CENTRE + cents * BEND_PER_CENT))
         self.library.fluid_synth_noteon(self.synth, 0, midi_key, velocity)
         body = self.record(held)

@@ -2,10 +2,13 @@
 
 import numpy as np
 
+import piano
 from audio import at_loudness, filtered, looped, mix, noise, panned, reverberated, stereo, times
 from instruments import glide
 
 LENGTH = 24
+# About 10 dB under play, so that the water is heard between the notes.
+DEEP, SURFACE = piano.LOUDNESS - 8.5, piano.LOUDNESS - 8
 
 
 def tide(cycles, phase):
@@ -31,7 +34,7 @@ def deep_sea():
     depth = noise(LENGTH, 55, 190, seed=1) * (0.65 + 0.35 * tide(3, 0.1))
     current = noise(LENGTH, 220, 600, seed=2) * (0.1 + 0.35 * tide(2, 0.6) * tide(5, 0.3))
     fizz = 0.02 * noise(LENGTH, 1500, 5000, seed=6)
-    return at_loudness(depth + current + fizz + 3.5 * bubble_trails(11, 350, 800, seed=3), -40)
+    return at_loudness(depth + current + fizz + 3.5 * bubble_trails(11, 350, 800, seed=3), DEEP)
 
 
 def wave(length, seed):
@@ -48,7 +51,7 @@ def surface():
     surf = mix(*((start, panned(strength * wave(length, 10 * number), place))
                  for number, (start, length, strength, place) in enumerate(waves, 1)))
     distance = 0.25 * noise(LENGTH, 90, 1400, seed=4)
-    return at_loudness(looped(surf, LENGTH) + distance + 0.5 * bubble_trails(8, 700, 1300, seed=5), -37)
+    return at_loudness(looped(surf, LENGTH) + distance + 0.5 * bubble_trails(8, 700, 1300, seed=5), SURFACE)
 
 
 def cut_at_rest(loop):

@@ -2,6 +2,7 @@
 
 import numpy as np
 
+import piano
 from audio import at_loudness, filtered, key, looped, mix, panned, reverberated
 from instruments import (
     BASS, CELESTA, DRUMS, FLUTE, GUITAR, HIGH_CONGA, KICK, LOW_CONGA, MARIMBA, RIM, SHAKER, STEEL_DRUM,
@@ -12,7 +13,7 @@ from instruments import (
 EIGHTH = 30 / 112
 BAR = 8
 STRAIN = 8 * BAR
-LOUDNESS = -25
+LOUDNESS = piano.LOUDNESS + 2.5
 
 # A bar to a line. A note lasts one eighth unless its length follows a colon; "-" is a rest.
 TUNE = """
