@@ -59,6 +59,11 @@ void RKAsyncData::restoreLocalData()
         writeLocalData(field, value);
 }
 
+void RKAsyncData::loadSavedData()
+{
+    data_ = peekDataFile(tableToFile_, std::nullopt, config_.filename);
+}
+
 void RKAsyncData::hibernateData()
 {
     overwriteSavedData();

@@ -57,6 +57,8 @@ public:
     void overwriteSavedData();
     /// Clears the record, then writes each field of the file into it.
     void restoreLocalData();
+    /// Replaces the record with the file's, and posts nothing.
+    void loadSavedData();
     /// Saves the record, then clears it.
     void hibernateData();
 
