@@ -13,8 +13,7 @@ namespace {
 using engine::Json;
 
 constexpr const char* kAlarmTimer = "kAlarm";
-constexpr double kMillisecondsPerSecond = 1000;
-constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kNeverDue = std::numeric_limits<double>::infinity();
 
 Json toJson(const Alarm& alarm)
 {
@@ -80,7 +79,7 @@ void RKRealWorldAlarms::cleanAlarmsOf(const AlarmNotification& notification)
 
 void RKRealWorldAlarms::cancelAllAlarmsOf(const AlarmNotification& notification)
 {
-    cleanAlarmsUpToOf(notification, kNever);
+    cleanAlarmsUpToOf(notification, kNeverDue);
 }
 
 void RKRealWorldAlarms::cancelAllAlarms()
@@ -151,7 +150,7 @@ void RKRealWorldAlarms::onStop()
 void RKRealWorldAlarms::arm(std::optional<double> from)
 {
     const double start = from.value_or(now());
-    const double armed = skippedTime_.value_or(kNever);
+    const double armed = skippedTime_.value_or(kNeverDue);
     // An armed alarm whose time has passed unnoticed is picked again, so that none is ever skipped.
     const auto pick =
         start < armed ? std::ranges::find_if(schedule_, [start](const Alarm& alarm) { return alarm.time > start; })

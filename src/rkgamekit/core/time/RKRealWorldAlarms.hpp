@@ -18,6 +18,9 @@ class RKTableToFile;
 /// A name, or a path of names. Two are equal when they are both names, or both paths, of equal names.
 using AlarmNotification = std::variant<std::string, std::vector<std::string>>;
 
+/// Wall-clock times are in seconds, and timers count in milliseconds.
+inline constexpr double kMillisecondsPerSecond = 1000;
+
 /// Its listeners get the alarm's time.
 using AlarmPath = NotificationPath<void(double time)>;
 

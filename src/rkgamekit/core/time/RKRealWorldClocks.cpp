@@ -7,7 +7,6 @@ namespace rk {
 namespace {
 
 constexpr const char* kUpdateTimer = "kUpdate";
-constexpr double kMillisecondsPerSecond = 1000;
 
 AsyncDataConfig recordConfig(const RealWorldClocksConfig& config)
 {
