@@ -6,7 +6,7 @@
 namespace rk {
 namespace {
 
-constexpr const char* kMissing = "ERROR: [RKSettings DB] Key: {} not found. Verify config file.";
+constexpr const char* kMissingKeyMessage = "ERROR: [RKSettings DB] Key: {} not found. Verify config file.";
 
 struct RKSettingsDBTest : test::EngineTest {
     RKSettingsDB& settings(bool debug = false)
@@ -53,7 +53,7 @@ TEST_F(RKSettingsDBTest, AKeyThatIsNotConfiguredIsNeitherSavedNorFound)
     EXPECT_TRUE(console.empty());
 
     EXPECT_EQ(settings().load("other"), std::nullopt);
-    EXPECT_EQ(console, std::vector<std::string>{fmt::format(kMissing, "other")});
+    EXPECT_EQ(console, std::vector<std::string>{fmt::format(kMissingKeyMessage, "other")});
 }
 
 TEST_F(RKSettingsDBTest, ADebugBuildAlsoReportsAMissingKeyOnSave)
@@ -61,7 +61,7 @@ TEST_F(RKSettingsDBTest, ADebugBuildAlsoReportsAMissingKeyOnSave)
     settings(true).save("other", "1");
     settings().save("music", "0");
 
-    EXPECT_EQ(console, std::vector<std::string>{fmt::format(kMissing, "other")});
+    EXPECT_EQ(console, std::vector<std::string>{fmt::format(kMissingKeyMessage, "other")});
 }
 
 TEST_F(RKSettingsDBTest, TheConnectionClosesWhenTheAppExits)

@@ -8,12 +8,12 @@
 namespace rk {
 namespace {
 
-constexpr double kStart = 1'700'000'000;
+constexpr double kTrialsStart = 1'700'000'000;
 constexpr double kNeverReached = std::numeric_limits<double>::infinity();
-constexpr double kSecond = 1000;
+constexpr double kTrialsSecond = 1000;
 
 struct RKTrialsManagerTest : test::LibraryTest {
-    RKTrialsManagerTest() { config.wallTime = kStart; }
+    RKTrialsManagerTest() { config.wallTime = kTrialsStart; }
 
     RKTrialsManager& trials()
     {
@@ -25,7 +25,7 @@ struct RKTrialsManagerTest : test::LibraryTest {
     }
 
     /// Moves the wall clock on while the app runs.
-    void pass(double seconds) { wait(seconds * kSecond); }
+    void pass(double seconds) { wait(seconds * kTrialsSecond); }
     /// Closes the app, and opens it again that many seconds later.
     void reopenAfter(double seconds)
     {
@@ -54,7 +54,7 @@ TEST_F(RKTrialsManagerTest, EachWholeIntervalAddsItsAttemptsAndTheRestIsDropped)
     pass(35);
     trials().check();
     EXPECT_EQ(balance(), 3);
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart + 35);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart + 35);
 
     pass(9);
     trials().check();
@@ -75,7 +75,7 @@ TEST_F(RKTrialsManagerTest, TheTimeWhileTheAppWasClosedCounts)
     trials().check();
 
     EXPECT_EQ(balance(), 10);
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart + 104);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart + 104);
 }
 
 TEST_F(RKTrialsManagerTest, WithNoSaveTheChangesWaitForTheNextSaves)
@@ -88,14 +88,14 @@ TEST_F(RKTrialsManagerTest, WithNoSaveTheChangesWaitForTheNextSaves)
     // Killed before any save: the balance and the clock are as they were.
     shutDown();
     EXPECT_EQ(balance(), 0);
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart);
 
     reopenAfter(30);
     trials().check();
     lib().settings.save();
     shutDown();
     EXPECT_EQ(balance(), 3);
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart + 30);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart + 30);
 }
 
 TEST_F(RKTrialsManagerTest, ARefillStopsAtTheTopAndAFullBalanceHoldsTheClock)
@@ -108,7 +108,7 @@ TEST_F(RKTrialsManagerTest, ARefillStopsAtTheTopAndAFullBalanceHoldsTheClock)
 
     pass(25);
     trials().check();
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart + 125);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart + 125);
     lib().credits.removeCredits("lives");
     pass(9);
     trials().check();
@@ -177,14 +177,14 @@ TEST_F(RKTrialsManagerTest, AClockSetBackAddsNothingAndCanStartAgain)
     EXPECT_EQ(trials().checkForNegativeTime(false), std::pair(true, 3600.0));
     EXPECT_EQ(trials().checkForNegativeTime(true), std::pair(true, 3600.0));
     EXPECT_EQ(trials().checkForNegativeTime(true), std::pair(false, 0.0));
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart - 3600);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart - 3600);
 }
 
 TEST_F(RKTrialsManagerTest, InitKeepsAStoredClockAndTheIntervalMustBePositive)
 {
     trials();
     reopenAfter(50);
-    EXPECT_EQ(trials().getLastUpdateTime(), kStart);
+    EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart);
 
     EXPECT_THROW(trials().setUpdateTime(0), engine::Error);
     params.updateTime = -1;
