@@ -3,24 +3,21 @@
 #include <algorithm>
 
 namespace rk {
-namespace {
 
-std::optional<double> quantityIn(const CreditList& list, std::string_view credit)
+std::optional<double> quantityOf(const CreditList& list, std::string_view credit)
 {
     const auto entry = std::ranges::find(list, credit, &CreditEntry::name);
     return entry == list.end() ? std::nullopt : std::optional(entry->quantity);
 }
 
-} // namespace
-
 std::optional<double> RKProduct::quantityChargeCredit(std::string_view credit) const
 {
-    return chargeCredits ? quantityIn(*chargeCredits, credit) : std::nullopt;
+    return chargeCredits ? quantityOf(*chargeCredits, credit) : std::nullopt;
 }
 
 double RKProduct::purchasedCreditsOfType(std::string_view credit) const
 {
-    return quantityIn(purchaseCredits, credit).value_or(quantityIn(extraCredits, credit).value_or(0));
+    return quantityOf(purchaseCredits, credit).value_or(quantityOf(extraCredits, credit).value_or(0));
 }
 
 } // namespace rk

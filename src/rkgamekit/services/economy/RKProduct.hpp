@@ -17,6 +17,9 @@ struct CreditEntry {
 
 using CreditList = std::vector<CreditEntry>;
 
+/// The quantity of the first entry of that credit; nothing when the list names none.
+std::optional<double> quantityOf(const CreditList& list, std::string_view credit);
+
 struct RKProduct {
     std::string name;
     /// The price. Without one the product is not for sale; with an empty one it is free.

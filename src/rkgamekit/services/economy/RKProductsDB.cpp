@@ -56,12 +56,6 @@ std::vector<PersistentClass<RKProductRow>::Attribute> productAttributes()
             Table::attribute("purchaseCount", &RKProductRow::purchaseCount)};
 }
 
-std::optional<double> creditQuantityIn(const CreditList& list, std::string_view credit)
-{
-    const auto entry = std::ranges::find(list, credit, &CreditEntry::name);
-    return entry == list.end() ? std::nullopt : std::optional(entry->quantity);
-}
-
 } // namespace
 
 RKProductsDB::Product::Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id)
@@ -76,8 +70,7 @@ bool RKProductsDB::Product::alreadyBoughtProduct() const
 
 double RKProductsDB::Product::purchasedCreditsOfType(std::string_view credit) const
 {
-    return creditQuantityIn(row_.purchaseCredits, credit)
-        .value_or(creditQuantityIn(row_.extraCredits, credit).value_or(0));
+    return quantityOf(row_.purchaseCredits, credit).value_or(quantityOf(row_.extraCredits, credit).value_or(0));
 }
 
 double RKProductsDB::Product::chargedCreditsOfType(std::string_view credit) const
@@ -99,7 +92,7 @@ bool RKProductsDB::Product::canBuyProductWithCredits() const
 
 std::optional<double> RKProductsDB::Product::quantityChargeCredit(std::string_view credit) const
 {
-    return row_.chargeCredits ? creditQuantityIn(*row_.chargeCredits, credit) : std::nullopt;
+    return row_.chargeCredits ? quantityOf(*row_.chargeCredits, credit) : std::nullopt;
 }
 
 RKProductsDB::RKProductsDB(RKProductsDBServices services)
