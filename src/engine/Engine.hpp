@@ -25,6 +25,7 @@
 #include "engine/time/Clock.hpp"
 #include "engine/time/Timers.hpp"
 #include "engine/time/Transitions.hpp"
+#include "engine/web/WebPopup.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -74,6 +75,7 @@ public:
     UrlOpener urls;
     RatingPopup ratingPopup{urls, config.settings};
     Reminders reminders{files, clock};
+    WebPopup webPopup{*this};
 
     /// Hands a web, mail or store address to the system, and tells whether that worked.
     bool openURL(std::string_view url) const { return urls.open(url); }
