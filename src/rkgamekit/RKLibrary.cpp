@@ -1,5 +1,7 @@
 #include "rkgamekit/RKLibrary.hpp"
 
+#include "rkgamekit/old/EarlierVersions.hpp"
+
 namespace rk {
 
 // One service to a line, in the order of loading.
@@ -31,6 +33,7 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
 // clang-format on
 {
     analytics.scheduleInstallCheck(settings);
+    defineEarlierVersions(loader, {.trials = {settings, credits, engine.clock}});
     engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };
 }
 

@@ -22,8 +22,8 @@ void requirePositive(const char* operation, double seconds)
 
 } // namespace
 
-RKTrialsManager::RKTrialsManager(TrialsManagerServices services, TrialsManagerParams params)
-    : services_(services), params_(std::move(params))
+RKTrialsManager::RKTrialsManager(TrialsManagerServices services, TrialsManagerParams params, TrialsRules rules)
+    : services_(services), params_(std::move(params)), rules_(rules)
 {
     requirePositive("new", params_.updateTime);
 }
@@ -51,9 +51,9 @@ double RKTrialsManager::getLastUpdateTime() const
     return engine::json::numberAt(services_.settings.read(params_.key), kLastUpdateTime).value_or(now());
 }
 
-void RKTrialsManager::setLastUpdateTime(double time)
+void RKTrialsManager::setLastUpdateTime(double time, SaveMode mode)
 {
-    services_.settings.write(params_.key, {{kLastUpdateTime, time}}, SaveMode::noSave);
+    services_.settings.write(params_.key, {{kLastUpdateTime, time}}, mode);
 }
 
 void RKTrialsManager::check(SaveMode mode)
@@ -61,13 +61,13 @@ void RKTrialsManager::check(SaveMode mode)
     const double time = now();
     // A full balance holds the clock, so that the first refill after spending comes a whole interval later. A balance
     // that drains must go on draining.
-    if (isMaxed() && params_.trialsForUpdate >= 0)
+    if (rules_.fullBalanceHoldsClock && isMaxed() && params_.trialsForUpdate >= 0)
         setLastUpdateTime(time);
 
     const double elapsed = time - getLastUpdateTime();
     if (elapsed >= params_.updateTime) {
         const auto count = static_cast<int>(std::floor(elapsed / params_.updateTime));
-        setLastUpdateTime(time);
+        setLastUpdateTime(time, rules_.clockSave);
         update(count, mode);
     }
 }
@@ -75,6 +75,8 @@ void RKTrialsManager::check(SaveMode mode)
 void RKTrialsManager::update(int count, SaveMode mode)
 {
     const double balance = getCurrentTrials();
+    if (!rules_.trimsAboveTop && balance >= params_.maxTrials)
+        return;
     const double delta = static_cast<double>(params_.trialsForUpdate) * count;
     const double change = std::max(params_.minTrials - balance, std::min(params_.maxTrials - balance, delta));
     if (change != 0)

@@ -17,10 +17,21 @@ struct TrialsManagerServices {
     const engine::Clock& clock;
 };
 
+/// Where an earlier version of these rules differs.
+struct TrialsRules {
+    /// Each check while the balance is full restarts the clock, so that the first refill after spending comes a whole
+    /// interval later.
+    bool fullBalanceHoldsClock = true;
+    /// Whether the time of an update that a check makes waits for the settings' next save, or is saved at once.
+    SaveMode clockSave = SaveMode::noSave;
+    /// An update brings a balance above the top down to it; otherwise a balance at the top or above stays.
+    bool trimsAboveTop = true;
+};
+
 class RKTrialsManager {
 public:
     /// Does not run `init`. An interval that is not above 0 is a programming error.
-    RKTrialsManager(TrialsManagerServices services, TrialsManagerParams params);
+    RKTrialsManager(TrialsManagerServices services, TrialsManagerParams params, TrialsRules rules = {});
 
     const TrialsManagerParams& params() const { return params_; }
 
@@ -62,10 +73,11 @@ public:
 
 private:
     double now() const;
-    void setLastUpdateTime(double time);
+    void setLastUpdateTime(double time, SaveMode mode = SaveMode::noSave);
 
     TrialsManagerServices services_;
     TrialsManagerParams params_;
+    TrialsRules rules_;
 };
 
 } // namespace rk
