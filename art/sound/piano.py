@@ -42,7 +42,14 @@ def dry(number, length):
     """The key struck and held, from its attack on, in one channel."""
     sound = filtered(strike(PIANO, midi_key(number), length, VELOCITY), "highpass", 150)
     # One microphone: the two stand apart, and added together they would cancel some keys' harmonics and not others'.
-    return sound[max(onset(sound) - frames(LEAD_IN), 0) :, 0]
+    sound = sound[max(onset(sound) - frames(LEAD_IN), 0) :, 0].copy()
+    sound[: frames(LEAD_IN)] *= np.linspace(0, 1, frames(LEAD_IN))
+    return sound
+
+
+def in_room(number, length):
+    """The key as it sounds in the room. The room's echo colours each key's harmonics a little differently."""
+    return reverberated(stereo(dry(number, length)), 0.16, 1.2)[:, 0]
 
 
 def harmonics(samples, number):
@@ -82,7 +89,7 @@ def towards_line(figures, bound):
 @functools.cache
 def corrections():
     """For each key: the levels of its harmonics, and its level over time, that make it match its neighbours."""
-    struck = [dry(number, LONGEST) for number in range(1, NOTE_COUNT + 1)]
+    struck = [in_room(number, LONGEST) for number in range(1, NOTE_COUNT + 1)]
     colours = towards_line(np.array([harmonics(samples, number) for number, samples in enumerate(struck, 1)]),
                            COLOUR_RANGE)  # fmt: skip
     shortest = min(len(samples) for samples in struck)
@@ -91,7 +98,7 @@ def corrections():
 
 
 def evened(samples, number):
-    """The key's dry note with the colour and decay of the line through all keys."""
+    """The key's note with the colour and decay of the line through all keys."""
     colour, decay = (figures[number - 1] for figures in corrections())
     # Each group's level is set at its middle, and the fundamental keeps its own.
     ranks = [1] + [np.mean(group) for group in HARMONIC_GROUPS]
@@ -105,9 +112,7 @@ def evened(samples, number):
 
 def note(number, long):
     length, fade = (LONGEST, 1.2) if long else (0.62, 0.36)
-    sound = evened(dry(number, length), number)
-    sound[: frames(LEAD_IN)] *= np.linspace(0, 1, frames(LEAD_IN))
-    sound = faded(reverberated(stereo(sound), 0.16, 1.2), length, fade)
+    sound = faded(stereo(evened(in_room(number, length), number)), length, fade)
     # High strings die away sooner. Tilting the tails, the low ones down and the high ones up, lets every note ring
     # about as long.
     lift = np.interp(times(length), [0.2, 1.2], [0, TAIL_TILT * ((number - 0.5) / NOTE_COUNT - 0.5)])
