@@ -3,6 +3,7 @@
 #include "drive/CommandLine.hpp"
 #include "drive/GameState.hpp"
 #include "engine/base/Error.hpp"
+#include "engine/native/Push.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +83,8 @@ void Driver::perform(std::string_view command, CommandLine& line)
     } else if (command == "suspend" || command == "resume") {
         line.expectEnd();
         engine().sendSystemEvent(command == "suspend" ? SystemEvent::suspend : SystemEvent::resume);
+    } else if (command == "push") {
+        push(line);
     } else if (command == "alert") {
         const int button = line.number<int>("N");
         line.expectEnd();
@@ -118,6 +121,23 @@ void Driver::wait(CommandLine& line)
     const double end = engine().clock.now() + milliseconds - engine::kTimeTolerance;
     for (finishRequests(); engine().clock.now() < end && !isExitRequested(); finishRequests())
         host_.step();
+}
+
+void Driver::push(CommandLine& line)
+{
+    const std::string_view kind = line.word("token or remote");
+    if (kind == "token") {
+        std::optional<std::string> token;
+        if (!line.isAtEnd())
+            token = std::string(line.rest("TOKEN"));
+        engine().runtime.custom<engine::RemoteRegistrationEvent>().emit({token});
+    } else if (kind == "remote") {
+        std::string state(line.word("STATE"));
+        std::string text(line.rest("TEXT"));
+        engine().runtime.custom<engine::RemoteNotificationEvent>().emit({std::move(text), std::move(state)});
+    } else {
+        throw Error("a push is a token or a remote one");
+    }
 }
 
 void Driver::touch(TouchPhase phase, CommandLine& line)

@@ -40,6 +40,7 @@ private:
     /// Carries out a command that has no result.
     void perform(std::string_view command, CommandLine& line);
     void wait(CommandLine& line);
+    void push(CommandLine& line);
     void touch(engine::TouchPhase phase, CommandLine& line);
 
     engine::HeadlessHost host_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ inline std::string lowerCase(std::string text)
             letter += 'a' - 'A';
     return text;
 }
+
+/// The text in the Base64 alphabet, padded with "=".
+std::string base64(std::string_view bytes);
 
 inline std::string upperCase(std::string text)
 {
