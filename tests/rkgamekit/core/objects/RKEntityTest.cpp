@@ -10,8 +10,9 @@
 namespace rk {
 namespace {
 
-constexpr RKEntityNotifications kNames{Notification<>{"kPause"}, Notification<>{"kResume"}, Notification<>{"kRestart"},
-                                       Notification<>{"kGameOver"}, Notification<>{"kExitGame"}};
+constexpr RKEntityNotifications kEntityNames{Notification<>{"kPause"}, Notification<>{"kResume"},
+                                             Notification<>{"kRestart"}, Notification<>{"kGameOver"},
+                                             Notification<>{"kExitGame"}};
 
 class RKEntityTest : public test::EngineTest {
 protected:
@@ -31,24 +32,27 @@ protected:
     RKTransitionImproved tweens{engine().runtime, engine().clock, engine().console};
     std::string story;
     std::function<void()> insideNextCallback;
-    RKEntity entity{{timer, notifications}, kNames, {tell("init "), tell("pause "), tell("resume "), tell("finish ")}};
+    RKEntity entity{
+        {timer, notifications}, kEntityNames, {tell("init "), tell("pause "), tell("resume "), tell("finish ")}};
 };
 
 TEST_F(RKEntityTest, ListensOnlyOnceInitialisedAndFinishesForGood)
 {
-    for (const auto& [ending, name] : {std::pair{"game over", kNames.gameOver}, {"exit", kNames.exitGame}}) {
+    for (const auto& [ending, name] :
+         {std::pair{"game over", kEntityNames.gameOver}, {"exit", kEntityNames.exitGame}}) {
         story.clear();
-        RKEntity one{{timer, notifications}, kNames, {tell("init "), tell("pause "), tell("resume "), tell("finish ")}};
-        post(kNames.pause);
+        RKEntity one{
+            {timer, notifications}, kEntityNames, {tell("init "), tell("pause "), tell("resume "), tell("finish ")}};
+        post(kEntityNames.pause);
         one.init();
         one.init();
-        post(kNames.pause);
-        post(kNames.resume);
+        post(kEntityNames.pause);
+        post(kEntityNames.resume);
         post(name);
-        post(kNames.gameOver);
-        post(kNames.exitGame);
-        post(kNames.restart);
-        post(kNames.pause);
+        post(kEntityNames.gameOver);
+        post(kEntityNames.exitGame);
+        post(kEntityNames.restart);
+        post(kEntityNames.pause);
         one.init();
         one.finish();
 
@@ -66,9 +70,9 @@ TEST_F(RKEntityTest, ItsTimersAndTweensPauseResumeAndEndWithIt)
     entity.startTransition(tweens.to(target, {.time = 2000, .x = 2000, .onStop = tell("stopped ")}));
 
     wait(300);
-    post(kNames.pause);
+    post(kEntityNames.pause);
     wait(5000);
-    post(kNames.resume);
+    post(kEntityNames.resume);
     wait(700);
     entity.finish();
     wait(5000);
@@ -82,15 +86,15 @@ TEST_F(RKEntityTest, ARestartFinishesThenInitialisesAndListensAgainOnce)
     entity.init();
     entity.startTimer(100, tell("timer "));
 
-    post(kNames.restart);
+    post(kEntityNames.restart);
     EXPECT_EQ(story, "init finish init ");
     EXPECT_TRUE(entity.initialized());
     EXPECT_FALSE(entity.finished());
 
     wait(500);
-    post(kNames.pause);
-    post(kNames.restart);
-    post(kNames.gameOver);
+    post(kEntityNames.pause);
+    post(kEntityNames.restart);
+    post(kEntityNames.gameOver);
     EXPECT_EQ(story, "init finish init pause finish init finish ");
 }
 
@@ -110,7 +114,8 @@ TEST_F(RKEntityTest, WithoutNamesItStillInitialisesAndPausesWhenAsked)
     RKEntity quiet{{timer, notifications}, {}, {tell("init "), tell("pause "), tell("resume "), tell("finish ")}};
     quiet.init();
     quiet.startTransition(tweens.to(target, {.time = 1000, .x = 1000}));
-    for (const auto& name : {kNames.pause, kNames.resume, kNames.restart, kNames.gameOver, kNames.exitGame})
+    for (const auto& name :
+         {kEntityNames.pause, kEntityNames.resume, kEntityNames.restart, kEntityNames.gameOver, kEntityNames.exitGame})
         post(name);
 
     quiet.doPause();
@@ -125,11 +130,11 @@ TEST_F(RKEntityTest, WithoutNamesItStillInitialisesAndPausesWhenAsked)
 TEST_F(RKEntityTest, AnEntityThatIsGoneHearsNothing)
 {
     {
-        RKEntity gone{{timer, notifications}, kNames, {.onPause = tell("pause ")}};
+        RKEntity gone{{timer, notifications}, kEntityNames, {.onPause = tell("pause ")}};
         gone.init();
     }
-    post(kNames.pause);
-    post(kNames.gameOver);
+    post(kEntityNames.pause);
+    post(kEntityNames.gameOver);
 
     EXPECT_EQ(story, "");
 }

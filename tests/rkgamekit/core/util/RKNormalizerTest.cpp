@@ -13,16 +13,16 @@ namespace {
 
 using testing::ElementsAreArray;
 
-struct Run {
+struct LadderRun {
     double from;
     double to;
     double by;
 };
 
-std::vector<double> climb(std::initializer_list<Run> runs)
+std::vector<double> climb(std::initializer_list<LadderRun> runs)
 {
     std::vector<double> steps;
-    for (const Run& run : runs)
+    for (const LadderRun& run : runs)
         for (double step = run.from; step <= run.to; step += run.by)
             steps.push_back(step);
     return steps;
@@ -35,7 +35,7 @@ TEST(RKNormalizerTest, TheLaddersClimbByTheirRuns)
     EXPECT_THAT(kPlayCountLadder, ElementsAreArray(climb({{1, 20, 1}, {25, 50, 5}, {100, 100, 1}})));
 }
 
-struct Case {
+struct NormalizerCase {
     double value;
     double scale;
     double ceil;
@@ -44,16 +44,16 @@ struct Case {
 
 TEST(RKNormalizerTest, ValuesRoundOntoTheScaledLadder)
 {
-    for (const Case& c : {Case{23, 1, 25, 20},
-                          {20, 1, 20, 20},
-                          {95, 1, 100, 90},
-                          {0.5, 1, 1, 0},
-                          {5000, 1, 1000, 1000},
-                          {1000, 1, 1000, 1000},
-                          {-3, 1, 1, 0},
-                          {23, 10, 30, 20},
-                          {7, 0.5, 7, 7},
-                          {33, 10, 40, 30}}) {
+    for (const NormalizerCase& c : {NormalizerCase{23, 1, 25, 20},
+                                    {20, 1, 20, 20},
+                                    {95, 1, 100, 90},
+                                    {0.5, 1, 1, 0},
+                                    {5000, 1, 1000, 1000},
+                                    {1000, 1, 1000, 1000},
+                                    {-3, 1, 1, 0},
+                                    {23, 10, 30, 20},
+                                    {7, 0.5, 7, 7},
+                                    {33, 10, 40, 30}}) {
         EXPECT_EQ(normalizeCeil(c.value, c.scale), c.ceil) << c.value << " at scale " << c.scale;
         EXPECT_EQ(normalizeFloor(c.value, c.scale), c.floor) << c.value << " at scale " << c.scale;
     }
