@@ -3,15 +3,11 @@
 #pragma once
 
 #include "game/Configs/CatalogueEntries.hpp"
+#include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/progress/RKGameLevelsManager.hpp"
 #include "rkgamekit/services/progress/RKHighScoresManager.hpp"
 
 #include <vector>
-
-namespace rk {
-class RKSettingsFile;
-class RKTagsManager;
-} // namespace rk
 
 namespace game {
 

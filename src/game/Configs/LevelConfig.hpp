@@ -3,13 +3,13 @@
 #pragma once
 
 #include "game/Configs/Goal.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rk {
-class RKTagsManager;
 class TagTable;
 } // namespace rk
 

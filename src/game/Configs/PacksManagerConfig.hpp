@@ -2,11 +2,8 @@
 #pragma once
 
 #include "game/Configs/CatalogueEntries.hpp"
+#include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/progress/RKGameLevelsManager.hpp"
-
-namespace rk {
-class RKTagsManager;
-}
 
 namespace game {
 

@@ -8,15 +8,13 @@
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace rk {
-
-class RKNativeInfo;
-class RKUI;
 
 struct AdServices {
     engine::Engine& engine;

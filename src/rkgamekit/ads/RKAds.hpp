@@ -7,14 +7,13 @@
 #include "rkgamekit/ads/managers/RKBanner.hpp"
 #include "rkgamekit/ads/managers/RKIncentivizedInterstitial.hpp"
 #include "rkgamekit/ads/managers/RKInterstitial.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rk {
-
-class RKCredits;
 
 inline constexpr const char* kRKAdsIncentivizedInterstitialType = "kRKAdsIncentivizedInterstitialType";
 

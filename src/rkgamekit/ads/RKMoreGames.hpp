@@ -5,14 +5,12 @@
 #include "engine/web/WebView.hpp"
 #include "rkgamekit/ads/AdServices.hpp"
 #include "rkgamekit/ads/RKAdsConfig.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <string>
 
 namespace rk {
-
-class RKAds;
-class RKAnalytics;
 
 class RKMoreGames {
 public:

@@ -1,11 +1,9 @@
 // The kind of platform that the app runs on.
 #pragma once
 
-#include <string>
+#include "engine/fwd.hpp"
 
-namespace engine {
-struct Device;
-}
+#include <string>
 
 namespace rk {
 

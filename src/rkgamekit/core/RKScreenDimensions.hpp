@@ -2,11 +2,7 @@
 #pragma once
 
 #include "engine/base/Geometry.hpp"
-
-namespace engine {
-struct Device;
-struct Viewport;
-} // namespace engine
+#include "engine/fwd.hpp"
 
 namespace rk {
 

@@ -2,21 +2,16 @@
 // real loading.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "engine/graphics/Fonts.hpp"
 #include "engine/scenes/Scenes.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
-
-struct Platform;
-struct RKScreenDimensions;
 
 struct LoadingOptions {
     /// The bar's centre; by default a little below the screen's.

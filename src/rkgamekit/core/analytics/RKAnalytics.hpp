@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/analytics/AnalyticsModules.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <map>
 #include <memory>
@@ -11,15 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-struct HttpResponse;
-} // namespace engine
-
 namespace rk {
-
-class RKSettingsFile;
-struct Platform;
 
 struct RKAnalyticsConfig {
     /// Of the remote document that holds the sample rate.

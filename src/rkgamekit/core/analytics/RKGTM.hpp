@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "engine/fwd.hpp"
 #include "engine/native/NativeModules.hpp"
 
 #include <map>
@@ -9,10 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace engine {
-class Engine;
-}
 
 namespace rk {
 

@@ -1,16 +1,14 @@
 // The bridge to what the app shell knows about the device.
 #pragma once
 
-#include <string>
+#include "engine/fwd.hpp"
+#include "rkgamekit/fwd.hpp"
 
-namespace engine {
-class Engine;
-}
+#include <string>
 
 namespace rk {
 
 class UserAgentSource;
-struct Platform;
 
 class RKNativeInfo {
 public:

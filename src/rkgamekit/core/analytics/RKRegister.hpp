@@ -2,20 +2,15 @@
 #pragma once
 
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
-
-class RKNativeInfo;
-class RKSettingsFile;
 
 /// The address of the registration in each store.
 using RKRegisterConfig = PerStore<std::optional<std::string>>;

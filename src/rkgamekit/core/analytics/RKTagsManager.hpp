@@ -6,6 +6,7 @@
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/analytics/RKGTM.hpp"
 #include "rkgamekit/core/analytics/TagTable.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKAnalytics;
-class RKTableToFile;
 
 struct RKTagsManagerConfig {
     /// The container's id in each store.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <cstddef>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKAnalytics;
 
 /// "nil", "boolean", "number", "string" or "table": the types that tags tell apart.
 std::string_view tagTypeOf(const engine::Json& value);

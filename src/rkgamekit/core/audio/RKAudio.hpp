@@ -4,7 +4,9 @@
 
 #include "engine/audio/PlayOptions.hpp"
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/audio/SoundInfo.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <map>
 #include <memory>
@@ -12,20 +14,7 @@
 #include <set>
 #include <vector>
 
-namespace engine {
-class Audio;
-class Console;
-class Engine;
-class MediaPlayer;
-class Random;
-class Sound;
-} // namespace engine
-
 namespace rk {
-
-class RKNotification;
-class RKSettingsFile;
-struct Platform;
 
 struct ChannelReport {
     /// How many channels the call reached.

@@ -3,6 +3,7 @@
 
 #include "engine/display/Group.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -11,8 +12,6 @@
 #include <variant>
 
 namespace rk {
-
-class RKContentStack;
 
 class RKContent : public engine::Group, public RKGameObject {
 public:

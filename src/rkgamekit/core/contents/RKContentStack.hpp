@@ -1,16 +1,13 @@
 // Holds screens in the order in which they were pushed, the newest on top. Stopping the stack pops them all.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 #include "rkgamekit/core/contents/RKContent.hpp"
 
 #include <optional>
 #include <vector>
-
-namespace engine {
-class Engine;
-}
 
 namespace rk {
 

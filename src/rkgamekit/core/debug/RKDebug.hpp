@@ -1,15 +1,11 @@
 // An overlay for developers, above every scene: the frame rate, the memory of the textures and that of the program.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
-
-namespace engine {
-class Engine;
-}
+#include "rkgamekit/fwd.hpp"
 
 namespace rk {
-
-class RKTimer;
 
 /// The overlay always stands at the top edge: `bottom` is taken, and changes nothing.
 enum class OverlayPosition { center, left, right, bottom };

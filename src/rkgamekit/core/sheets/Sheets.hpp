@@ -3,6 +3,7 @@
 
 #include "engine/display/Sprite.hpp"
 #include "rkgamekit/core/sheets/SheetInfo.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <map>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKRequire;
-struct RKScreenDimensions;
 
 /// The path of a texture, or an image sheet that is already made. An empty path stands for none.
 using ImageSheetSource = std::variant<std::string, std::shared_ptr<const engine::ImageSheet>>;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKTableToFile;
 
 /// Its listeners get a field's value and the field's name.
 using DataNotification = NotificationPath<void(const engine::Json& value, const std::string& field)>;

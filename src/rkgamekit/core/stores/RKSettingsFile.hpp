@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.hpp"
 #include "engine/base/Json.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +14,6 @@
 #include <string_view>
 
 namespace rk {
-
-class RKTableToFile;
 
 /// What a read gives for a key that is not stored.
 using RKSettingsConfig = std::map<std::string, engine::Json, std::less<>>;

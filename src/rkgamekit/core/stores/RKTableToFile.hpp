@@ -4,13 +4,12 @@
 
 #include "engine/base/Json.hpp"
 #include "engine/files/Files.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <string>
 
 namespace rk {
-
-class RKAnalytics;
 
 inline constexpr const char* kDefaultDataFile = "data.txt";
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/Console.hpp"
 #include "engine/base/ErrorBoundary.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <map>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKRequire;
-class RKSettingsFile;
 
 inline constexpr const char* kRKVersionNumber = "RKVersionNumber";
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Signal.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -9,8 +10,6 @@
 #include <variant>
 
 namespace rk {
-
-class RKTimer;
 
 struct TimerEvent {
     /// The engine's clock, in ms.

@@ -4,12 +4,9 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 
 #include <optional>
-
-namespace engine {
-class DisplayObject;
-}
 
 namespace rk {
 

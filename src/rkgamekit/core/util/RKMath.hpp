@@ -3,14 +3,11 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/fwd.hpp"
 
 #include <numbers>
 #include <optional>
 #include <vector>
-
-namespace engine {
-class DisplayObject;
-}
 
 namespace rk {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
 
 #include <cstdint>
@@ -14,11 +15,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-namespace engine {
-class Engine;
-class Group;
-} // namespace engine
 
 namespace rk {
 

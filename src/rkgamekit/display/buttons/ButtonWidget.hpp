@@ -3,21 +3,18 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/display/buttons/ButtonWidgetOptions.hpp"
 #include "rkgamekit/display/buttons/StateKey.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace engine {
-class Engine;
-} // namespace engine
-
 namespace rk {
 
 class ButtonView;
-class RKStateButton;
 
 class ButtonWidget : public engine::Group {
 public:

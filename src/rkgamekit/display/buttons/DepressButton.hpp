@@ -3,10 +3,9 @@
 
 #include "engine/base/Console.hpp"
 #include "engine/display/DisplayObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 namespace rk {
-
-struct RKScreenDimensions;
 
 /// Sends the button, or each of a state button's, a touch far outside it, and takes the touch focus away.
 void depressButton(const engine::Console& console, const RKScreenDimensions& screen, engine::DisplayObject& button,

@@ -3,13 +3,12 @@
 
 #include "rkgamekit/display/buttons/ButtonWidget.hpp"
 #include "rkgamekit/display/buttons/StateKey.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <vector>
 
 namespace rk {
-
-class WidgetLibrary;
 
 class RKStateButton : public engine::Group {
 public:

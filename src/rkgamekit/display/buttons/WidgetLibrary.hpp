@@ -2,15 +2,13 @@
 #pragma once
 
 #include "rkgamekit/display/buttons/ButtonWidget.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace rk {
-
-class RKRequire;
-class Sheets;
 
 /// What a button takes where its options are silent.
 struct ButtonTheme {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Color.hpp"
 #include "rkgamekit/core/sheets/Sheets.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace rk {
-
-struct ImageDescriptor;
 
 /// A packed texture together with its table.
 struct SpriteSheet {

@@ -4,9 +4,11 @@
 // A touch belongs to the items until it has become a drag. A button that holds one hands it over with `loseFocus`.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "engine/time/Transitions.hpp"
 #include "rkgamekit/display/lists/Axis.hpp"
 #include "rkgamekit/display/lists/ScrollListOptions.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -15,14 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
 
 class ItemStrip;
-struct RKScreenDimensions;
 
 /// Animates an item, and calls `done` at the end.
 using ItemAnimation = std::function<void(ScrollListItem& item, std::function<void()> done)>;

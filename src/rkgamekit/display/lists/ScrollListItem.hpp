@@ -3,10 +3,10 @@
 
 #include "engine/base/Signal.hpp"
 #include "engine/display/Group.hpp"
+#include "rkgamekit/fwd.hpp"
 
 namespace rk {
 
-class RKScrollList;
 class ScrollListItem;
 
 enum class FocusPhase { got, lost };

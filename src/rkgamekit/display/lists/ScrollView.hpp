@@ -3,14 +3,10 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 
 #include <optional>
 #include <string>
-
-namespace engine {
-class Engine;
-class Runtime;
-} // namespace engine
 
 namespace rk {
 

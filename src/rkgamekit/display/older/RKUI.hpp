@@ -1,9 +1,11 @@
 // The older display kit, kept beside the styles for the modules that still use it. Its colours run from 0 to 255.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
 #include "rkgamekit/display/older/UIButton.hpp"
 #include "rkgamekit/display/older/UITexts.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <map>
 #include <memory>
@@ -11,15 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Engine;
-class Image;
-} // namespace engine
-
 namespace rk {
-
-struct Platform;
-struct RKScreenDimensions;
 
 class RKUI {
 public:

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 #include "engine/graphics/Fonts.hpp"
 #include "rkgamekit/display/older/BitmapFonts.hpp"
 #include "rkgamekit/display/older/ByteColor.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -12,13 +14,8 @@
 #include <string>
 #include <variant>
 
-namespace engine {
-class Text;
-}
-
 namespace rk {
 
-class RKUI;
 class UIButton;
 
 /// Nothing, the path of a picture, or an object that the button takes over.

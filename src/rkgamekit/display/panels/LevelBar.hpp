@@ -6,6 +6,7 @@
 #include "rkgamekit/core/tweens/ImprovedTransitionControls.hpp"
 #include "rkgamekit/display/panels/PanelStyles.hpp"
 #include "rkgamekit/display/texts/StyledText.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <deque>
 #include <functional>
@@ -16,8 +17,6 @@
 
 namespace rk {
 
-class RKAudio;
-class RKTransitionImproved;
 struct SoundInfo;
 
 struct LevelBarMove {

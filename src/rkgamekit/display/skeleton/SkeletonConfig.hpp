@@ -1,8 +1,10 @@
 // What a skeleton object is made from.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "engine/skeleton/AnimationState.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <map>
@@ -10,13 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-struct FrameEvent;
-}
-
 namespace rk {
-
-class RKSkeleton;
 
 /// One layer of a skeleton. The callbacks are those of engine::AnimationCallbacks, with the skeleton in front.
 struct AnimationStateConfig {

@@ -1,20 +1,16 @@
 // What the app's skeleton objects stand on, and the data that they share.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "engine/skeleton/SkeletonData.hpp"
 #include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <map>
 #include <memory>
 #include <string>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
-
-class RKStyle;
 
 class SkeletonServices {
 public:

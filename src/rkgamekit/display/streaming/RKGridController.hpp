@@ -3,22 +3,17 @@
 #pragma once
 
 #include "engine/display/Rect.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/display/streaming/GridOptions.hpp"
 #include "rkgamekit/display/streaming/RKStage.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
-namespace engine {
-class Engine;
-class Random;
-} // namespace engine
-
 namespace rk {
-
-class RKStyle;
 
 class RKGridController : public RKStage {
 public:

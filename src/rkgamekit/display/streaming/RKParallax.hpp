@@ -2,14 +2,11 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/display/streaming/RKGridController.hpp"
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Runtime;
-}
 
 namespace rk {
 

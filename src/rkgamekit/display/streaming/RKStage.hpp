@@ -4,20 +4,16 @@
 // The stage has no clock. Its owner calls `update` whenever the group may have moved, and keeps the group alive.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "rkgamekit/display/streaming/StageTypes.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
 
-namespace engine {
-class Runtime;
-}
-
 namespace rk {
-
-struct RKScreenDimensions;
 
 class RKStage {
 public:

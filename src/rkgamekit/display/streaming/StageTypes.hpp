@@ -2,14 +2,13 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace rk {
-
-class RKStage;
 
 /// An item that may come on stage.
 struct StageItemParams {

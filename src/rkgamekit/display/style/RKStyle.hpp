@@ -19,14 +19,13 @@
 #include "rkgamekit/display/streaming/RKParallax.hpp"
 #include "rkgamekit/display/style/StyleResolver.hpp"
 #include "rkgamekit/display/texts/RKText.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace rk {
-
-class WidgetLibrary;
 
 struct StyleServices {
     engine::Engine& engine;

@@ -1,6 +1,8 @@
 // What a constructor is given as its `style`: a record, a builder that makes one, or an ID in a style sheet.
 #pragma once
 
+#include "rkgamekit/fwd.hpp"
+
 #include <concepts>
 #include <functional>
 #include <map>
@@ -15,8 +17,6 @@ using StyleId = std::variant<int, std::string>;
 
 template <class Record>
 using StyleSection = std::map<StyleId, Record>;
-
-struct StyleSheet;
 
 /// Where IDs are looked up: in the default sheet, in the sheet of a module path, or in a sheet at hand.
 using StyleSheetSource = std::variant<std::monostate, std::string, const StyleSheet*>;

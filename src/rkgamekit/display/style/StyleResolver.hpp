@@ -3,6 +3,7 @@
 
 #include "engine/base/Console.hpp"
 #include "rkgamekit/display/style/StyleSheet.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <memory>
 #include <optional>
@@ -10,8 +11,6 @@
 #include <string_view>
 
 namespace rk {
-
-class RKRequire;
 
 class StyleResolver {
 public:

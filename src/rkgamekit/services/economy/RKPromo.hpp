@@ -5,6 +5,8 @@
 #include "engine/base/Json.hpp"
 #include "engine/base/Lifetime.hpp"
 #include "engine/base/Signal.hpp"
+#include "engine/fwd.hpp"
+#include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/economy/RKProduct.hpp"
 
 #include <map>
@@ -12,16 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Engine;
-struct HttpResponse;
-} // namespace engine
-
 namespace rk {
-
-class RKProducts;
-class RKShop;
-class RKTableToFile;
 
 struct RKPromoConfig {
     std::string url;

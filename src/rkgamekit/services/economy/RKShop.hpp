@@ -5,13 +5,12 @@
 #include "engine/base/Lifetime.hpp"
 #include "engine/native/Alerts.hpp"
 #include "rkgamekit/core/objects/RKNotification.hpp"
+#include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/economy/ProductStore.hpp"
 
 #include <string>
 
 namespace rk {
-
-class RKAnalytics;
 
 using ShopNotification = Notification<void(const RKProduct&)>;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace rk {
-
-class RKSettingsFile;
 
 class LevelsManagerEntry {
 public:

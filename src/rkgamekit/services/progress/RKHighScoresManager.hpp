@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace rk {
-
-class RKSettingsFile;
 
 /// Where scores are posted for all to see.
 class LeaderboardService {

@@ -4,14 +4,13 @@
 #include "engine/native/Reminders.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Date.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace rk {
-
-class RKSettingsFile;
 
 inline constexpr const char* kRKLocalNotificationsEnabled = "kRKLocalNotificationsEnabled";
 

@@ -4,21 +4,16 @@
 
 #include "engine/base/Json.hpp"
 #include "engine/base/Lifetime.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
-
-class RKAnalytics;
-class RKSettingsFile;
 
 /// The settings key of the record that holds the answer, the date and the counts.
 inline constexpr const char* kRKRatingStatus = "kRKRatingStatus";

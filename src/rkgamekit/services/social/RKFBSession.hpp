@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/base/Signal.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/time/TimerControls.hpp"
+#include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/social/RKFBConfig.hpp"
 #include "rkgamekit/services/social/RKFBRequest.hpp"
 
@@ -12,14 +14,7 @@
 #include <memory>
 #include <set>
 
-namespace engine {
-class Engine;
-}
-
 namespace rk {
-
-class RKAnalytics;
-class RKSettingsFile;
 
 /// Gets nothing when the request has failed.
 using JsonCallback = std::function<void(const std::optional<engine::Json>&)>;

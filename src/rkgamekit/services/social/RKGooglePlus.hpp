@@ -1,12 +1,9 @@
 // Places the native +1 button. It acts only in a build for the Google store that has the native module.
 #pragma once
 
+#include "engine/fwd.hpp"
 #include "engine/native/NativeModules.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
-
-namespace engine {
-class Engine;
-}
 
 namespace rk {
 
