@@ -10,7 +10,7 @@
 namespace game {
 
 struct GoalPictures {
-    rk::RKStyle& style;
+    const rk::RKStyle& style;
     const rk::SpriteSheet& sheet;
     const Goal& goal;
 

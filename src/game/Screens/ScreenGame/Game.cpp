@@ -12,11 +12,38 @@ namespace {
 /// From the last note to the win.
 constexpr double kEndDelay = 300;
 
+// What each of the play's objects stands on.
+
+HudServices hudServicesOf(rk::RKLibrary& lib)
+{
+    return {.objects = lib.objects,
+            .screen = lib.screen,
+            .style = lib.style,
+            .audio = lib.audio,
+            .notifications = lib.notifications};
+}
+
+LevelClockServices levelClockServicesOf(rk::RKLibrary& lib)
+{
+    return {.timer = lib.timer,
+            .runtime = lib.engine.runtime,
+            .screen = lib.screen,
+            .style = lib.style,
+            .audio = lib.audio};
+}
+
+WaveServices waveServicesOf(rk::RKLibrary& lib)
+{
+    return {.gloops = {.objects = lib.objects, .skeletons = lib.skeletons, .style = lib.style},
+            .random = lib.engine.random,
+            .screen = lib.screen};
+}
+
 } // namespace
 
 Game::Game(Application& application, rk::RKContentStack& stack, const ScreenParams& params)
     : ScreenContent(application, stack, {.own = kGameNotifications}), background_(params.background),
-      level_(app.catalogue.currentLevel()), song_(*findSong(level_.config.song)), gloopArt_(lib),
+      level_(app.catalogue.currentLevel()), song_(*findSong(level_.config.song)), gloopArt_(lib.skeletons, lib.sheets),
       sparkleSheet_(lib.sheets.newImageSheet(kSparkleSheet.imageSheet, kSparkleSheet.sheetInfo))
 {
     objective_ = add<Objective>(lib, level_.config);
@@ -24,8 +51,8 @@ Game::Game(Application& application, rk::RKContentStack& stack, const ScreenPara
     objective_->y = -objective_->height();
     goal_ = objective_->goal();
 
-    hud_ = add<Hud>(lib, stack);
-    clock_ = &add<LevelClock>(lib, *this, level_.config.time, [this] { timeIsUp(); });
+    hud_ = add<Hud>(hudServicesOf(lib), stack);
+    clock_ = &add<LevelClock>(levelClockServicesOf(lib), *this, level_.config.time, [this] { timeIsUp(); });
     alpha = 0;
 }
 
@@ -58,10 +85,10 @@ void Game::deactivate()
 void Game::newWave()
 {
     followPhraseWithGoal();
-    wave_ = add<Wave>(lib, WaveOptions{.levelConfig = level_.config,
-                                       .goal = goal_,
-                                       .phraseLength = phraseLength(),
-                                       .gloopListener = std::bind_front(&Game::gloopTouched, this)});
+    wave_ = add<Wave>(waveServicesOf(lib), WaveOptions{.levelConfig = level_.config,
+                                                       .goal = goal_,
+                                                       .phraseLength = phraseLength(),
+                                                       .gloopListener = std::bind_front(&Game::gloopTouched, this)});
     wave_->setPosition(screen.center());
     wave_->gameObject_start();
     objective_->toFront();
@@ -108,7 +135,7 @@ void Game::rightTap(Gloop& gloop)
     if (noteIndex_ == phraseLength())
         changePhrase();
 
-    auto& sparkle = add<SparkleAnimation>(lib, sparkleSheet_);
+    auto& sparkle = add<SparkleAnimation>(lib.engine, lib.objects, sparkleSheet_);
     sparkle.setPosition(head);
     sparkle.gameObject_start();
 }

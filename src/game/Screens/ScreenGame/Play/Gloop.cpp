@@ -3,6 +3,8 @@
 #include "game/Constants.hpp"
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
 #include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
+#include "rkgamekit/display/skeleton/RKSkeleton.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
 
 #include <fmt/format.h>
 
@@ -38,18 +40,18 @@ rk::SkeletonConfig skeletonOf(const GloopConfig& config)
 
 } // namespace
 
-GloopArt::GloopArt(rk::RKLibrary& lib)
+GloopArt::GloopArt(rk::SkeletonServices& skeletons, rk::Sheets& sheets)
 {
     for (const std::string_view shapeName : kGloopShapeNames) {
         const rk::SpriteSheet sheet = sheetIn("ScreenGame", fmt::format("Gloop{}", shapeName));
-        skeletons_.push_back(lib.skeletons.dataOf(skeletonFile(shapeName)));
-        sheets_.push_back(lib.sheets.newImageSheet(sheet.imageSheet, sheet.sheetInfo));
+        skeletons_.push_back(skeletons.dataOf(skeletonFile(shapeName)));
+        sheets_.push_back(sheets.newImageSheet(sheet.imageSheet, sheet.sheetInfo));
     }
 }
 
-Gloop::Gloop(rk::RKLibrary& lib, GloopConfig config)
-    : RKGameObject(lib.objects, kGameObjectNotifications), lib_(lib), config_(std::move(config)),
-      skeleton_(add<rk::RKSkeleton>(lib.skeletons, skeletonOf(config_))),
+Gloop::Gloop(const GloopServices& services, GloopConfig config)
+    : RKGameObject(services.objects, kGameObjectNotifications), style_(services.style), config_(std::move(config)),
+      skeleton_(add<rk::RKSkeleton>(services.skeletons, skeletonOf(config_))),
       touchArea_(add<engine::Rect>(kTouchAreaSize, kTouchAreaCenter))
 {
     skeleton_.gameObject_start();
@@ -93,7 +95,7 @@ void Gloop::glow()
 {
     if (isGlowing())
         return;
-    glowImage_ = insert(lib_.style.newImage(kPlaySheet.frame("hint_glow")), 0);
+    glowImage_ = insert(style_.newImage(kPlaySheet.frame("hint_glow")), 0);
     glowImage_->setPosition(kHeadOffset);
     glowImage_->alpha = 0;
     transitionTo(*glowImage_, {.time = 300, .delay = 200, .alpha = 1});

@@ -1,10 +1,15 @@
 // One creature of a wave: a skeleton of one shape and one colour, under a generous touch area.
 #pragma once
 
+#include "engine/base/Lifetime.hpp"
+#include "engine/base/Signal.hpp"
+#include "engine/display/Group.hpp"
 #include "engine/display/Rect.hpp"
+#include "engine/fwd.hpp"
 #include "game/Configs/Goal.hpp"
-#include "rkgamekit/RKLibrary.hpp"
-#include "rkgamekit/display/skeleton/RKSkeleton.hpp"
+#include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/core/sheets/Sheets.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <memory>
@@ -23,10 +28,17 @@ struct GloopConfig {
     GloopListener touchCallback;
 };
 
+/// What a gloop stands on.
+struct GloopServices {
+    const rk::GameObjectServices& objects;
+    rk::SkeletonServices& skeletons;
+    const rk::RKStyle& style;
+};
+
 /// Keeps every shape's skeleton and pictures loaded, so that no wave waits for a file.
 class GloopArt {
 public:
-    explicit GloopArt(rk::RKLibrary& lib);
+    GloopArt(rk::SkeletonServices& skeletons, rk::Sheets& sheets);
 
 private:
     std::vector<std::shared_ptr<const engine::SkeletonData>> skeletons_;
@@ -38,7 +50,7 @@ public:
     /// From the gloop's position to the middle of its head.
     static constexpr engine::Point kHeadOffset{0, -24};
 
-    Gloop(rk::RKLibrary& lib, GloopConfig config);
+    Gloop(const GloopServices& services, GloopConfig config);
 
     GloopColor color() const { return config_.color; }
     GloopShape shape() const { return config_.shape; }
@@ -63,7 +75,7 @@ private:
     void onStart() override;
     void onStop() override;
 
-    rk::RKLibrary& lib_;
+    const rk::RKStyle& style_;
     GloopConfig config_;
     rk::RKSkeleton& skeleton_;
     engine::Rect& touchArea_;

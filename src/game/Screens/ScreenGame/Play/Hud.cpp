@@ -14,16 +14,16 @@ constexpr const char* kButtonFade = "kButtonTransition";
 
 } // namespace
 
-Hud::Hud(rk::RKLibrary& lib, rk::RKContentStack& stack)
-    : RKGameObject(lib.objects, kGameNotifications), lib_(lib), stack_(stack)
+Hud::Hud(const HudServices& services, rk::RKContentStack& stack)
+    : RKGameObject(services.objects, kGameNotifications), services_(services), stack_(stack)
 {
-    const rk::RKScreenDimensions& screen = lib.screen;
-    pauseButton_ = &insert(lib.style.newButton(
+    const rk::RKScreenDimensions& screen = services.screen;
+    pauseButton_ = &insert(services.style.newButton(
         {.id = "btPause", .style = buttonOn(kHudSheet, "bt_pause"), .onRelease = [this] { pauseButtonReleased(); }}));
     pauseButton_->setPosition(
         {screen.screenRight - pauseButton_->width() / 2, screen.screenBottom - pauseButton_->height() / 2});
 
-    auto& timeHolder = insert(lib.style.newImage(kPlaySheet.frame("holder_bg_timer")));
+    auto& timeHolder = insert(services.style.newImage(kPlaySheet.frame("holder_bg_timer")));
     timeHolder.setAnchor({0, 1});
     timeHolder.setPosition({screen.screenLeft, screen.screenBottom});
 
@@ -55,8 +55,8 @@ void Hud::pauseButtonReleased()
     if (gameObject_state() != State::kStateAlive || std::exchange(isPausing_, true))
         return;
 
-    lib_.audio.playSound(sounds::kButton);
-    lib_.notifications.notify(kPauseButtonPressed);
+    services_.audio.playSound(sounds::kButton);
+    services_.notifications.notify(kPauseButtonPressed);
     if (isFinishing_) // Stopping the clock found that the time was up.
         return;
 

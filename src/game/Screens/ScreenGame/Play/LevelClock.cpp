@@ -3,6 +3,9 @@
 #include "game/Constants.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
+#include "rkgamekit/core/RKScreenDimensions.hpp"
+#include "rkgamekit/core/audio/RKAudio.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
 
 #include <fmt/format.h>
 
@@ -33,17 +36,19 @@ rk::TextStyle penaltyStyle()
 
 } // namespace
 
-LevelClock::LevelClock(rk::RKLibrary& lib, rk::RKGameObject& owner, double levelTime, std::function<void()> onTimeUp)
-    : lib_(lib), owner_(owner), chronometer_(lib.timer, lib.engine.runtime,
-                                             {.tick = kTick, .countdown = true, .initialTime = levelTime + kHeadStart}),
-      text_(insert(lib.style.newText({.style = magical(13, engine::kWhite)}))), onTimeUp_(std::move(onTimeUp))
+LevelClock::LevelClock(const LevelClockServices& services, rk::RKGameObject& owner, double levelTime,
+                       std::function<void()> onTimeUp)
+    : services_(services), owner_(owner),
+      chronometer_(services.timer, services.runtime,
+                   {.tick = kTick, .countdown = true, .initialTime = levelTime + kHeadStart}),
+      text_(insert(services.style.newText({.style = magical(13, engine::kWhite)}))), onTimeUp_(std::move(onTimeUp))
 {
-    setPosition({lib.screen.screenLeft + 26, lib.screen.screenBottom - 17 + kTextYOffset});
+    setPosition({services.screen.screenLeft + 26, services.screen.screenBottom - 17 + kTextYOffset});
 }
 
 void LevelClock::start()
 {
-    listener_ = lib_.engine.runtime.custom<rk::ChronometerEvent>().connect(*this, [this](const auto& event) {
+    listener_ = services_.runtime.custom<rk::ChronometerEvent>().connect(*this, [this](const auto& event) {
         if (event.target == &chronometer_)
             timeChanged(event);
     });
@@ -62,7 +67,7 @@ void LevelClock::showPenalty(double seconds, engine::Group& layer)
     text_.setFillColor(kAlarmColor);
     owner_.startTimer(kPenaltyTime, [this] { text_.setFillColor(engine::kWhite); });
 
-    auto& number = layer.insert(lib_.style.newText(
+    auto& number = layer.insert(services_.style.newText(
         {.style = penaltyStyle(), .label = fmt::format("{}", seconds), .x = x - 0.3 * text_.width(), .y = y}));
     number.alpha = 0;
     owner_.transitionTo(number, {.time = 100, .alpha = 1});
@@ -89,7 +94,7 @@ void LevelClock::playCue()
     text_.setFillColor(kAlarmColor);
     const auto shrink = [this] { owner_.transitionTo(text_, {.time = kPulseTime, .scale = 1}); };
     owner_.transitionTo(text_, {.time = kPulseTime, .scale = 1.4, .onComplete = shrink});
-    lib_.audio.playSound(kCues[nextCue_++].sound);
+    services_.audio.playSound(kCues[nextCue_++].sound);
 }
 
 } // namespace game

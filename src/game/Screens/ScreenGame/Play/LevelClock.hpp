@@ -1,17 +1,30 @@
 // A level's countdown, and the digits that show it: they turn red at a penalty, and pulse through the last seconds.
 #pragma once
 
-#include "rkgamekit/RKLibrary.hpp"
+#include "engine/base/Signal.hpp"
+#include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/time/RKChronometer.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 
 namespace game {
 
+/// What the clock stands on.
+struct LevelClockServices {
+    rk::RKTimer& timer;
+    engine::Runtime& runtime;
+    const rk::RKScreenDimensions& screen;
+    const rk::RKStyle& style;
+    rk::RKAudio& audio;
+};
+
 class LevelClock : public engine::Group {
 public:
     /// The animations run on the owner's controls, so that they pause and stop with it.
-    LevelClock(rk::RKLibrary& lib, rk::RKGameObject& owner, double levelTime, std::function<void()> onTimeUp);
+    LevelClock(const LevelClockServices& services, rk::RKGameObject& owner, double levelTime,
+               std::function<void()> onTimeUp);
 
     /// The seconds left.
     double time() const { return chronometer_.time(); }
@@ -31,7 +44,7 @@ private:
     void timeChanged(const rk::ChronometerEvent& event);
     void playCue();
 
-    rk::RKLibrary& lib_;
+    LevelClockServices services_;
     rk::RKGameObject& owner_;
     rk::RKChronometer chronometer_;
     rk::StyledText& text_;

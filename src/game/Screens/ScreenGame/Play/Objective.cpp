@@ -2,6 +2,7 @@
 
 #include "game/Screens/GoalPictures.hpp"
 #include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
+#include "rkgamekit/RKLibrary.hpp"
 
 namespace game {
 namespace {
@@ -14,12 +15,12 @@ constexpr const char* kPreviewMove = "kPreviewTransition";
 } // namespace
 
 Objective::Objective(rk::RKLibrary& lib, const LevelConfig& levelConfig)
-    : RKGameObject(lib.objects), lib_(lib), dealer_(levelConfig, lib.engine.random)
+    : RKGameObject(lib.objects), screen_(lib.screen), style_(lib.style), dealer_(levelConfig, lib.engine.random)
 {
-    auto& glass = insert(lib.style.newImage(kPlaySheet.frame("holder_bg_search")));
-    glass.setPosition({lib.screen.screenLeft + glass.width() / 2, lib.screen.screenTop + glass.height() / 2});
+    auto& glass = insert(style_.newImage(kPlaySheet.frame("holder_bg_search")));
+    glass.setPosition({screen_.screenLeft + glass.width() / 2, screen_.screenTop + glass.height() / 2});
 
-    metronome_ = &insert(lib.style.newImage(kPlaySheet.frame("rhythm_on")));
+    metronome_ = &insert(style_.newImage(kPlaySheet.frame("rhythm_on")));
     metronome_->setPosition(glass.position());
     metronome_->alpha = 0;
 }
@@ -42,7 +43,7 @@ void Objective::showNextObjective()
     engine::Group& picture = addPicture(next);
     preview_ = Preview{next, &picture};
 
-    picture.setPosition({lib_.screen.screenRight, lib_.screen.screenTop + picture.height() / 2});
+    picture.setPosition({screen_.screenRight, screen_.screenTop + picture.height() / 2});
     picture.setScale(kPreviewScale);
     picture.alpha = 0;
     transitionTo(picture, {.time = 500, .x = picture.x - kPreviewMargin - picture.contentWidth() / 2, .alpha = 1},
@@ -76,8 +77,8 @@ void Objective::change(std::function<void()> callback)
     transitionTo(picture,
                  {.time = kHalfFlightTime,
                   .easing = engine::easing::outCubic,
-                  .x = lib_.screen.centerX,
-                  .y = lib_.screen.centerY - 30,
+                  .x = screen_.centerX,
+                  .y = screen_.centerY - 30,
                   .scale = 2,
                   .alpha = 1,
                   .onComplete = intoTheGlass},
@@ -93,10 +94,10 @@ void Objective::finish()
 engine::Group& Objective::addPicture(const Goal& goal)
 {
     auto& picture = add<engine::Group>();
-    const GoalPictures parts{lib_.style, kPlaySheet, goal};
+    const GoalPictures parts{style_, kPlaySheet, goal};
     switch (goal.kind) {
     case GoalKind::color: picture.insert(parts.swatch()); break;
-    case GoalKind::shape: picture.insert(lib_.style.newImage(kPlaySheet.frame("search_color_all"))); break;
+    case GoalKind::shape: picture.insert(style_.newImage(kPlaySheet.frame("search_color_all"))); break;
     case GoalKind::colorOrShape: picture.insert(parts.swatch()); break;
     case GoalKind::colorAndShape: picture.insert(parts.blackHolder()); break;
     }

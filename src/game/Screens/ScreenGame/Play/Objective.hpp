@@ -2,8 +2,12 @@
 // preview of the next goal at the top right.
 #pragma once
 
+#include "engine/base/Lifetime.hpp"
+#include "engine/display/Group.hpp"
+#include "engine/fwd.hpp"
 #include "game/Screens/ScreenGame/Play/GloopDealer.hpp"
-#include "rkgamekit/RKLibrary.hpp"
+#include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 #include <functional>
 #include <optional>
@@ -12,7 +16,7 @@ namespace game {
 
 class Objective : public engine::Group, public rk::RKGameObject {
 public:
-    /// The goal is drawn when the object starts.
+    /// The goal is drawn when the object starts. It keeps only what it uses of the library.
     Objective(rk::RKLibrary& lib, const LevelConfig& levelConfig);
 
     /// What the gloops are tested against.
@@ -45,7 +49,8 @@ private:
     void tick();
     void land();
 
-    rk::RKLibrary& lib_;
+    const rk::RKScreenDimensions& screen_;
+    const rk::RKStyle& style_;
     GloopDealer dealer_;
     Goal goal_;
     engine::DisplayObject* metronome_ = nullptr;

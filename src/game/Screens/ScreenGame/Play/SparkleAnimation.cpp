@@ -1,6 +1,7 @@
 #include "game/Screens/ScreenGame/Play/SparkleAnimation.hpp"
 
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
+#include "rkgamekit/core/sheets/Sheets.hpp"
 
 namespace game {
 namespace {
@@ -19,8 +20,9 @@ engine::Sequence burst(const rk::LoadedSheet& sheet)
 
 } // namespace
 
-SparkleAnimation::SparkleAnimation(rk::RKLibrary& lib, const rk::LoadedSheet& sheet)
-    : Sprite(lib.engine, sheet.imageSheet, {burst(sheet)}), RKGameObject(lib.objects, kGameObjectNotifications)
+SparkleAnimation::SparkleAnimation(engine::Engine& engine, const rk::GameObjectServices& objects,
+                                   const rk::LoadedSheet& sheet)
+    : Sprite(engine, sheet.imageSheet, {burst(sheet)}), RKGameObject(objects, kGameObjectNotifications)
 {}
 
 void SparkleAnimation::onStart()

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "engine/display/Sprite.hpp"
-#include "rkgamekit/RKLibrary.hpp"
+#include "engine/fwd.hpp"
+#include "rkgamekit/core/objects/RKGameObject.hpp"
+#include "rkgamekit/fwd.hpp"
 
 namespace game {
 
 class SparkleAnimation : public engine::Sprite, public rk::RKGameObject {
 public:
-    SparkleAnimation(rk::RKLibrary& lib, const rk::LoadedSheet& sheet);
+    SparkleAnimation(engine::Engine& engine, const rk::GameObjectServices& objects, const rk::LoadedSheet& sheet);
 
 private:
     void onStart() override;

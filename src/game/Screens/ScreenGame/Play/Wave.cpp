@@ -1,6 +1,7 @@
 #include "game/Screens/ScreenGame/Play/Wave.hpp"
 
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
+#include "rkgamekit/core/RKScreenDimensions.hpp"
 
 #include <algorithm>
 
@@ -28,11 +29,12 @@ constexpr const char* kMove = "kMoveTransition";
 
 } // namespace
 
-Wave::Wave(rk::RKLibrary& lib, WaveOptions options)
-    : RKGameObject(lib.objects, kGameObjectNotifications), lib_(lib), options_(std::move(options)),
-      dealer_(options_.levelConfig, lib.engine.random), unusedSlots_(std::begin(kWaveSlots), std::end(kWaveSlots))
+Wave::Wave(const WaveServices& services, WaveOptions options)
+    : RKGameObject(services.gloops.objects, kGameObjectNotifications), services_(services),
+      options_(std::move(options)), dealer_(options_.levelConfig, services.random),
+      unusedSlots_(std::begin(kWaveSlots), std::end(kWaveSlots))
 {
-    lib.engine.random.shuffle(unusedSlots_);
+    services.random.shuffle(unusedSlots_);
     for (int i = 0; i < options_.levelConfig.maxElements; ++i)
         addGloop(i < options_.phraseLength ? dealer_.rightGloop(options_.goal) : dealer_.distractor(options_.goal));
 }
@@ -49,7 +51,7 @@ void Wave::onStart()
 {
     double delay = options_.delay;
     for (Gloop* gloop : gloops()) {
-        gloop->startTimer(lib_.engine.random.between(1, kSwimSpread), [gloop] { gloop->animate(); });
+        gloop->startTimer(services_.random.between(1, kSwimSpread), [gloop] { gloop->animate(); });
         rise(*gloop, kEntranceTime, delay);
         delay += kGloopStagger;
     }
@@ -67,7 +69,7 @@ void Wave::removeGloop(Gloop& gloop)
 
 void Wave::refillGloops(int count)
 {
-    lib_.engine.random.shuffle(unusedSlots_);
+    services_.random.shuffle(unusedSlots_);
     for (int i = 0; i < count && !unusedSlots_.empty(); ++i) {
         Gloop& gloop = addGloop(dealer_.refilledGloop(options_.goal));
         gloop.animate();
@@ -122,10 +124,10 @@ Gloop& Wave::addGloop(const GloopLook& look)
     const engine::Point slot = unusedSlots_.back();
     unusedSlots_.pop_back();
 
-    engine::Random& random = lib_.engine.random;
-    Gloop& gloop = add<Gloop>(lib_, GloopConfig{look.color, look.shape, options_.gloopListener});
-    gloop.x = slot.x * kSlotUnit * lib_.screen.screenWidth + random.between(-kSlotJitter, kSlotJitter);
-    gloop.y = slot.y * kSlotUnit * lib_.screen.screenHeight + random.between(-kSlotJitter, kSlotJitter) + kRise;
+    engine::Random& random = services_.random;
+    Gloop& gloop = add<Gloop>(services_.gloops, GloopConfig{look.color, look.shape, options_.gloopListener});
+    gloop.x = slot.x * kSlotUnit * services_.screen.screenWidth + random.between(-kSlotJitter, kSlotJitter);
+    gloop.y = slot.y * kSlotUnit * services_.screen.screenHeight + random.between(-kSlotJitter, kSlotJitter) + kRise;
     gloop.gameObject_start();
     seats_.push_back({&gloop, slot});
     return gloop;

@@ -9,6 +9,13 @@
 
 namespace game {
 
+/// What a wave stands on.
+struct WaveServices {
+    GloopServices gloops;
+    engine::Random& random;
+    const rk::RKScreenDimensions& screen;
+};
+
 struct WaveOptions {
     /// The ms before the first gloop comes in.
     double delay = 0;
@@ -20,7 +27,7 @@ struct WaveOptions {
 
 class Wave : public engine::Group, public rk::RKGameObject {
 public:
-    Wave(rk::RKLibrary& lib, WaveOptions options);
+    Wave(const WaveServices& services, WaveOptions options);
 
     /// The live gloops, oldest first.
     std::vector<Gloop*> gloops() const;
@@ -49,7 +56,7 @@ private:
     Gloop& addGloop(const GloopLook& look);
     void rise(Gloop& gloop, double time, double delay);
 
-    rk::RKLibrary& lib_;
+    WaveServices services_;
     WaveOptions options_;
     GloopDealer dealer_;
     std::vector<Seat> seats_;
