@@ -1,5 +1,6 @@
 #include "rkgamekit/RKLibrary.hpp"
 
+#include "engine/Engine.hpp"
 #include "rkgamekit/old/EarlierVersions.hpp"
 
 namespace rk {
@@ -16,20 +17,43 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , notifications(engine.console)
     , timer(engine.timers, engine.clock)
     , objects{timer, engine.transitions, notifications}
-    , contents{engine, objects, screen, loader}
+    , contents{engine.console, engine.fonts, objects, screen, loader}
+
+    , util{engine, config.configRK}
+    , sheets{engine, loader, screen}
+    , loadingScreen{engine, screen, platform}
+    , widget{engine, loader, sheets, config.configRK.libPath}
+    , tweens{engine.runtime, engine.clock, engine.console}
+    , style{{engine, loader, screen, timer, tweens, sheets, widget, audio}, config.configRKStyle}
+    , skeletons{engine.runtime, engine.console, engine.files, objects, style}
+    , ui{engine, screen, platform, config.configBitmapFonts}
 
     , analytics(engine, config.configRK, platform, config.analytics)
     , tableToFile(engine.files, analytics)
     , settings(engine.runtime, tableToFile, config.settings)
     , version(engine.errors, engine.console, loader, settings, config.version)
+    , logger{engine.console, engine.files, config.configRK}
     , nativeInfo(engine, platform)
+
+    , rating{engine, settings, analytics, config.configRK, config.rating}
+    , credits{engine.runtime, engine.console, tableToFile, config.credits}
+    , adServices{engine, config.configRK, screen, platform, loader, notifications, timer, ui, nativeInfo}
+    , ads{adServices, credits, config.ads}
+    , moreGames{adServices, ads, analytics, config.moreGames}
+    , audio{engine, platform, settings, notifications}
 
     , registration(engine, settings, nativeInfo, config.registration.of(config.configRK.store),
                    [this] { engine.social().publishInstall(config.fb.appId); })
+    , products{engine.runtime, tableToFile, credits, config.products}
+    , shop{engine.alerts, notifications, analytics, products}
+    , debug{engine, screen, timer}
+    , backKeyListeners{engine.runtime, engine.console}
+    , promo{engine, tableToFile, products, shop, config.configRKPromo}
     , tags(engine, config.configRK.store, tableToFile, analytics, config.tags)
     , fb(engine, timer, settings, analytics, config.fb)
     , fbService(fb, tableToFile, notifications, analytics)
     , googlePlus(engine, config.configRK)
+    , localNotifications{engine.reminders, engine.clock, settings}
 // clang-format on
 {
     analytics.scheduleInstallCheck(settings);

@@ -1,6 +1,6 @@
 #include "rkgamekit/core/contents/RKContentStack.hpp"
 
-#include "engine/Engine.hpp"
+#include "engine/base/Console.hpp"
 #include "engine/display/Rect.hpp"
 #include "rkgamekit/core/contents/RKDefaultContent.hpp"
 
@@ -41,7 +41,8 @@ RKContent* RKContentStack::popContent()
 {
     RKContent* popped = top();
     if (!popped) {
-        services_.engine.console.print("WARNING : RKContentStack : attempting to popContent an empty contentStack");
+        services_.console.print("WARNING : RKContentStack : attempting to "
+                                "popContent an empty contentStack");
         return nullptr;
     }
 

@@ -12,7 +12,8 @@
 namespace rk {
 
 struct ContentServices {
-    engine::Engine& engine;
+    engine::Console& console;
+    engine::Fonts& fonts;
     const GameObjectServices& objects;
     const RKScreenDimensions& screen;
     RKRequire& loader;

@@ -1,6 +1,5 @@
 #include "rkgamekit/core/contents/RKDefaultContent.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "rkgamekit/core/contents/RKContentStack.hpp"
@@ -20,13 +19,13 @@ RKDefaultContent::RKDefaultContent(RKContentStack& stack) : RKContent(stack)
     const engine::Point center = stack.services().screen.center();
     add<engine::Rect>(engine::Size{kSide, kSide}, center).setFillColor(kViolet);
     // Says what it is, so that a screen that failed to load is not taken for a picture of its own.
-    add<engine::Text>(stack.services().engine.fonts, engine::TextOptions{.text = "ContentStack\nDefault Content",
-                                                                         .x = center.x,
-                                                                         .y = center.y,
-                                                                         .width = kSide,
-                                                                         .font = "Helvetica",
-                                                                         .fontSize = kFontSize,
-                                                                         .align = engine::TextAlign::center});
+    add<engine::Text>(stack.services().fonts, engine::TextOptions{.text = "ContentStack\nDefault Content",
+                                                                  .x = center.x,
+                                                                  .y = center.y,
+                                                                  .width = kSide,
+                                                                  .font = "Helvetica",
+                                                                  .fontSize = kFontSize,
+                                                                  .align = engine::TextAlign::center});
     isVisible = false;
     alpha = 0;
 }

@@ -1,6 +1,7 @@
 #include "rkgamekit/display/skeleton/RKSkeleton.hpp"
 
-#include "engine/Engine.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/base/Console.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
 
@@ -179,8 +180,7 @@ void RKSkeleton::showPose()
 void RKSkeleton::listenToFrames()
 {
     lastFrameTime_.reset();
-    enterFrameListener_ =
-        services_.engine.runtime.enterFrame.connect(*this, std::bind_front(&RKSkeleton::onFrame, this));
+    enterFrameListener_ = services_.runtime.enterFrame.connect(*this, std::bind_front(&RKSkeleton::onFrame, this));
 }
 
 void RKSkeleton::onFrame(const engine::FrameEvent& event)
@@ -193,8 +193,7 @@ void RKSkeleton::onFrame(const engine::FrameEvent& event)
 
 void RKSkeleton::warnOfMissing(std::string_view operation, std::string_view name) const
 {
-    services_.engine.console.print(
-        fmt::format("WARNING : RKSkeleton : {} - {} has no {}", operation, config_.json, name));
+    services_.console.print(fmt::format("WARNING : RKSkeleton : {} - {} has no {}", operation, config_.json, name));
 }
 
 } // namespace rk

@@ -1,6 +1,8 @@
 #include "rkgamekit/display/skeleton/SkeletonServices.hpp"
 
-#include "engine/Engine.hpp"
+#include "engine/base/Console.hpp"
+#include "engine/base/Json.hpp"
+#include "engine/files/Files.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +13,10 @@ std::shared_ptr<const engine::SkeletonData> SkeletonServices::dataOf(const std::
     if (auto held = cache_[path].lock())
         return held;
 
-    const auto file = engine::json::parse(engine.files.read(path, engine::Directory::resources).value_or(""));
+    const auto file = engine::json::parse(files.read(path, engine::Directory::resources).value_or(""));
     auto data = std::make_shared<const engine::SkeletonData>(engine::SkeletonData::from(file, kDataScale));
     if (data->bones.empty())
-        engine.console.print("WARNING : RKSkeleton : new - there is no skeleton in " + path);
+        console.print("WARNING : RKSkeleton : new - there is no skeleton in " + path);
     cache_[path] = data;
     return data;
 }

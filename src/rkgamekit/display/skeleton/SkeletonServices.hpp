@@ -17,11 +17,14 @@ public:
     /// Skeletons are drawn at four times their size in content units.
     static constexpr double kDataScale = 0.25;
 
-    SkeletonServices(engine::Engine& appEngine, const GameObjectServices& gameObjects, const RKStyle& appStyle)
-        : engine(appEngine), objects(gameObjects), style(appStyle)
+    SkeletonServices(engine::Runtime& appRuntime, engine::Console& appConsole, engine::Files& appFiles,
+                     const GameObjectServices& gameObjects, const RKStyle& appStyle)
+        : runtime(appRuntime), console(appConsole), files(appFiles), objects(gameObjects), style(appStyle)
     {}
 
-    engine::Engine& engine;
+    engine::Runtime& runtime;
+    engine::Console& console;
+    engine::Files& files;
     const GameObjectServices& objects;
     const RKStyle& style;
 
