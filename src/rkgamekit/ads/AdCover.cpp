@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/AdCover.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/display/Rect.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"

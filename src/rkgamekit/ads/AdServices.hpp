@@ -1,7 +1,7 @@
 // What the managers and the networks stand on.
 #pragma once
 
-#include "engine/Engine.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/RKDevices.hpp"
 #include "rkgamekit/core/RKRequire.hpp"
@@ -28,22 +28,17 @@ struct AdServices {
     const RKNativeInfo& nativeInfo;
 
     /// A delayed call that the app's `cancelAll` leaves alone.
-    std::shared_ptr<RKPausableTimer> later(const engine::Tracked& owner, double delay, std::function<void()> call) const
-    {
-        return timer.performWithDelay(owner, delay, std::move(call), 1, false);
-    }
+    std::shared_ptr<RKPausableTimer> later(const engine::Tracked& owner, double delay,
+                                           std::function<void()> call) const;
 
-    void print(std::string_view text) const { engine.console.print(text); }
-    std::string setting(std::string_view key) const { return engine.config.settings.get(key); }
-    std::string address(std::string_view hostKey, std::string_view path) const
-    {
-        return engine.config.settings.address(hostKey, path);
-    }
+    void print(std::string_view text) const;
+    std::string setting(std::string_view key) const;
+    std::string address(std::string_view hostKey, std::string_view path) const;
     /// Whole seconds since 1970.
-    long long epochSeconds() const { return static_cast<long long>(engine.clock.wallTime()); }
+    long long epochSeconds() const;
 
     /// An ad takes the player away: the app pauses and saves as on a real suspend.
-    void raiseSuspend() const { engine.sendSystemEvent(engine::SystemEvent::suspend); }
+    void raiseSuspend() const;
 };
 
 } // namespace rk

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/RKAds.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/services/economy/RKCredits.hpp"
 
@@ -84,7 +85,8 @@ void RKAds::showIncentivizedOffer(IncentivizedResult callback, std::string_view 
                                   IncentivizedOfferOptions options)
 {
     if (!callback)
-        throw engine::Error("RKAds :: Error :: showIncentivizedInterstitial requires a callback function");
+        throw engine::Error("RKAds :: Error :: showIncentivizedInterstitial "
+                            "requires a callback function");
     if (offerType.empty())
         throw engine::Error("RKAds :: Error must specify and incentivedOffer type");
     if (offerType == kRKAdsIncentivizedInterstitialType)

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/RKMoreGames.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/net/Url.hpp"
 #include "rkgamekit/ads/AdCover.hpp"
 #include "rkgamekit/ads/RKAds.hpp"

@@ -1,5 +1,7 @@
 #include "rkgamekit/ads/managers/RKAdsMoreGames.hpp"
 
+#include "engine/Engine.hpp"
+
 #include <algorithm>
 
 namespace rk {

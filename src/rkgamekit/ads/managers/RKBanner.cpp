@@ -1,5 +1,7 @@
 #include "rkgamekit/ads/managers/RKBanner.hpp"
 
+#include "engine/Engine.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace rk {
@@ -19,7 +21,8 @@ RKBanner::RKBanner(const AdServices& services) : services_(services), popup_(ser
 void RKBanner::addNetwork(const AdNetworkEntry& entry)
 {
     if (isDebug_)
-        return services_.print("RKBanner :: Warning :: Banner in Debug Mode, will load only Dummy Module");
+        return services_.print("RKBanner :: Warning :: Banner in Debug Mode, will "
+                               "load only Dummy Module");
     if (!entry.isEnabled())
         return;
 
@@ -48,8 +51,8 @@ void RKBanner::showBanner(std::optional<std::string> networkName)
     current_ = isDebug_ ? kDummyBanner : networkName;
     const auto entry = networks_.find(current_.value_or(""));
     if (entry == networks_.end())
-        return services_.print(
-            "RKAds :: Warning : Trying to display banner from unavailable network or no network enabled");
+        return services_.print("RKAds :: Warning : Trying to display banner from "
+                               "unavailable network or no network enabled");
 
     const auto& [name, network] = *entry;
     request_ =
@@ -115,7 +118,8 @@ void RKBanner::succeeded(const std::string& network)
 {
     backfilled_.clear();
     if (!isAsked(network))
-        return services_.print("RKBanner :: Warning :: Somehow reached an unreachable state (late response)");
+        return services_.print("RKBanner :: Warning :: Somehow reached an "
+                               "unreachable state (late response)");
 
     if (std::exchange(request_, std::nullopt)->isCanceled) {
         const auto next = queued_;

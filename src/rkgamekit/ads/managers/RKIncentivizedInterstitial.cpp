@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/managers/RKIncentivizedInterstitial.hpp"
 
+#include "engine/Engine.hpp"
 namespace rk {
 
 void RKIncentivizedInterstitial::showIncentivizedInterstitial(IncentivizedResult result,

@@ -1,5 +1,7 @@
 #include "rkgamekit/ads/managers/RKInterstitial.hpp"
 
+#include "engine/Engine.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -41,7 +43,8 @@ void RKInterstitial::showInterstitial(const std::string& screenName, std::option
     if (const auto choice = isDebug_ ? kDummyInterstitial : weightedPick(screenName))
         ask(*choice, screenName);
     else
-        services_.print("RKAds :: Warning :: Trying to display interstitial with no network enabled");
+        services_.print("RKAds :: Warning :: Trying to display interstitial with "
+                        "no network enabled");
 }
 
 void RKInterstitial::interstitialEnabled(bool isEnabled)
@@ -53,7 +56,8 @@ void RKInterstitial::interstitialEnabled(bool isEnabled)
 void RKInterstitial::addNetwork(const AdNetworkEntry& entry)
 {
     if (isDebug_)
-        return services_.print("RKInterstitial :: Warning :: Interstitial in Debug Mode, will load only Dummy Module");
+        return services_.print("RKInterstitial :: Warning :: Interstitial in Debug "
+                               "Mode, will load only Dummy Module");
     if (entry.isEnabled())
         registerNetwork(entry.name(),
                         {.weight = entry.weight("interstitialWeight"),

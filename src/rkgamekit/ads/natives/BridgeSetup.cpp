@@ -1,3 +1,4 @@
+#include "engine/Engine.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
 #include "rkgamekit/ads/natives/BridgeTraits.hpp"

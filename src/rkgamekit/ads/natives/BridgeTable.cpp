@@ -1,4 +1,5 @@
 // The seventeen native ad bridges, one row each.
+#include "engine/Engine.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
 #include "rkgamekit/ads/natives/BridgeTraits.hpp"
@@ -89,7 +90,8 @@ const BridgeTraits kBridges[] = {
      .bannerName = "adx",
      .listeners = Listeners::everyCall,
      .ids = Ids::plain,
-     .error = "RKAds :: Error :: RKAdX requires at least a bannerId or an interstitialId",
+     .error = "RKAds :: Error :: RKAdX requires at least a bannerId or an "
+              "interstitialId",
      .sizeKeys = {"tabletBannerSize"},
      .hasAutorefresh = true,
      .covering = Covering::blockUIOnWillBlock,
@@ -134,7 +136,8 @@ const BridgeTraits kBridges[] = {
      .bannerName = "flurryads",
      .listeners = Listeners::everyCall,
      .ids = Ids::plain,
-     .error = "RKAds :: Error :: RKFlurryAds requires at least a bannerId or an interstitialId",
+     .error = "RKAds :: Error :: RKFlurryAds requires at least a bannerId or "
+              "an interstitialId",
      .hasAutorefresh = true,
      .initArguments =
          [](Setup s) {
@@ -176,7 +179,8 @@ const BridgeTraits kBridges[] = {
      .bannerName = "jumptap",
      .listeners = Listeners::everyCall,
      .ids = Ids::perDevice,
-     .error = "RKAds :: Error :: RKJumpTap requires at least one bannerId or one interstitialId",
+     .error = "RKAds :: Error :: RKJumpTap requires at least one bannerId or "
+              "one interstitialId",
      .sizeKeys = {"bannerSize"},
      .hasAutorefresh = true,
      .covering = Covering::suspendOnSuspend,
@@ -200,7 +204,8 @@ const BridgeTraits kBridges[] = {
      .bannerName = "mmedia",
      .listeners = Listeners::everyCall,
      .ids = Ids::plain,
-     .error = "RKAds :: Error :: RKMMedia requires at least a bannerId or an interstitialId",
+     .error = "RKAds :: Error :: RKMMedia requires at least a bannerId or an "
+              "interstitialId",
      .sizeKeys = {"tabletBannerSize"},
      .hasAutorefresh = true,
      .covering = Covering::blockUIOnSuspend,
@@ -212,7 +217,8 @@ const BridgeTraits kBridges[] = {
      .native = "RKNMoPub",
      .bannerName = "mopub",
      .ids = Ids::perDevice,
-     .error = "RKAds :: Error :: RKMoPub requires at least one bannerId or one interstitialId",
+     .error = "RKAds :: Error :: RKMoPub requires at least one bannerId or one "
+              "interstitialId",
      .hasAutorefresh = true,
      .initArguments =
          [](Setup s) {
@@ -266,7 +272,8 @@ const BridgeTraits kBridges[] = {
      .bannerName = "smaato",
      .listeners = Listeners::everyCall,
      .ids = Ids::perDevice,
-     .error = "RKAds :: Error :: RKSmaato requires at least one bannerId or one interstitialId",
+     .error = "RKAds :: Error :: RKSmaato requires at least one bannerId or "
+              "one interstitialId",
      .hasAutorefresh = true,
      .covering = Covering::blockUIOnSuspend,
      .initArguments = [](Setup s) { return with(s.services.setting("smaatoPublisherId"), argumentOf(s.bannerId)); },

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/natives/RKNativeAdBridge.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/base/Strings.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/core/RKNativeBridge.hpp"
@@ -153,9 +154,9 @@ std::optional<std::string> RKNativeAdBridge::faultIn(const engine::Json& params)
 
     const auto size = setupFrom(params).sizeName;
     if (traits_.knowsOnlyStandardSizes && services_.platform.tablet && size != "smallBanner" && size != "largeBanner")
-        return fmt::format(
-            "RKAds :: Error :: {0} received unknown bannerSize: {1} (tablet: true, info.tabletBannerSize: {1})",
-            traits_.module, *size);
+        return fmt::format("RKAds :: Error :: {0} received unknown bannerSize: {1} "
+                           "(tablet: true, info.tabletBannerSize: {1})",
+                           traits_.module, *size);
     return std::nullopt;
 }
 

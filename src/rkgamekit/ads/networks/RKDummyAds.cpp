@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/networks/RKDummyAds.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/display/Text.hpp"
 #include "rkgamekit/ads/AdCover.hpp"
 

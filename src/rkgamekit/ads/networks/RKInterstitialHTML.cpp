@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/networks/RKInterstitialHTML.hpp"
 
+#include "engine/Engine.hpp"
 #include "rkgamekit/ads/web/WebBanner.hpp"
 
 namespace rk {

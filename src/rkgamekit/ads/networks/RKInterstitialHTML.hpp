@@ -1,6 +1,7 @@
 // An interstitial that is a web page from any server, shown nearly full-screen under a close button.
 #pragma once
 
+#include "engine/net/HttpMessage.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
 #include "rkgamekit/ads/web/WebPopup.hpp"
 

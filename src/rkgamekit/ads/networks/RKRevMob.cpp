@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/networks/RKRevMob.hpp"
 
+#include "engine/Engine.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/core/RKNativeBridge.hpp"
 

@@ -2,6 +2,7 @@
 // An app shell offers the SDK under `AdSdk::kModuleName`; without it every call does nothing.
 #pragma once
 
+#include "engine/native/NativeModules.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
 #include "rkgamekit/ads/AdServices.hpp"
 

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/web/AdmobAdapter.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/net/Url.hpp"
 #include "engine/web/WebView.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
@@ -36,8 +37,11 @@ void AdmobAdapter::requestAd()
 
     const engine::Device& device = services_.engine.config.device;
     std::string path = fmt::format(
-        "/mads/gma?u_audio=1&hl=en&preqs={}&app_name={}&u_h=480&cap_bs=1&u_so=p&u_w=320&ptime={}&js={}&slotname={}"
-        "&platform={}&submodel={}&u_sd=2&format=320x50_mb&output=html&region=mobile_app&u_tz=-120&ex=1&client_sdk=1"
+        "/mads/"
+        "gma?u_audio=1&hl=en&preqs={}&app_name={}&u_h=480&cap_bs=1&u_so=p&u_w="
+        "320&ptime={}&js={}&slotname={}"
+        "&platform={}&submodel={}&u_sd=2&format=320x50_mb&output=html&region="
+        "mobile_app&u_tz=-120&ex=1&client_sdk=1"
         "&askip={}&caps=SdkAdmobApiForAds&jsv=3",
         requestCount_, encode(appIdentifier_), isFirst ? 1 : (services_.epochSeconds() - firstRequestTime_) * 1000,
         services_.platform.android ? "afma-sdk-a-v4.3.1" : "afma-sdk-i-v5.0.5", encode(publisherId_),

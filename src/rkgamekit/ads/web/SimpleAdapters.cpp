@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/web/SimpleAdapters.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/net/Url.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/web/Markup.hpp"
@@ -91,7 +92,8 @@ void InMobiAdapter::init(const engine::Json& params, const AdListeners&)
                             {"User-Agent", sdkAgent},
                             {"X-Inmobi-Phone-Useragent", userAgent_},
                             {"Mk-Banner-Size", "9"}},
-                .body = fmt::format("mk-siteid={}&u-id=&mk-carrier=&mk-version=pr-SPEC-ATATA-20090521&h-user-agent={}"
+                .body = fmt::format("mk-siteid={}&u-id=&mk-carrier=&mk-version=pr-SPEC-"
+                                    "ATATA-20090521&h-user-agent={}"
                                     "&d-localization=en_US&d-netType=wifi&mk-ad-slot=9",
                                     engine::url::encode(siteId), formEncode(sdkAgent))};
 }

@@ -1,6 +1,7 @@
 // The web banner adapters that are one request and the reading of its answer.
 #pragma once
 
+#include "engine/net/HttpMessage.hpp"
 #include "rkgamekit/ads/web/WebBanner.hpp"
 
 #include <string>

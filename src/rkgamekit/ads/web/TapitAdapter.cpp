@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/web/TapitAdapter.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/net/Url.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/web/Markup.hpp"
@@ -65,7 +66,8 @@ void TapitAdapter::closeInterstitialAds()
 void TapitAdapter::request(std::optional<int> adType)
 {
     const std::string path =
-        fmt::format("/adrequest.php?zone={}&ua={}&udid=&format=json&carrier=unknown&connection_speed=1&plugin=tapit-"
+        fmt::format("/adrequest.php?zone={}&ua={}&udid=&format=json&carrier=unknown&"
+                    "connection_speed=1&plugin=tapit-"
                     "plugin-1.0&mode={}&{}{}",
                     engine::url::encode(zone_), formEncode(userAgent_), isTest_ ? "test" : "",
                     adType ? fmt::format("adtype={}&", *adType) : "",

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/web/WebBanner.hpp"
 
+#include "engine/Engine.hpp"
 #include "rkgamekit/ads/AdDocument.hpp"
 #include "rkgamekit/ads/web/Markup.hpp"
 #include "rkgamekit/core/analytics/RKNativeInfo.hpp"
@@ -11,9 +12,10 @@ namespace rk {
 namespace {
 
 constexpr const char* kStyleTag = R"(<style type="text/css">)";
-constexpr const char* kContainerRules =
-    "#adContainer{width:320;height:50;display:table-cell;vertical-align:middle;}"
-    "#adContainer img{max-width:100%;max-height:100%;display:block;margin:0px auto;}";
+constexpr const char* kContainerRules = "#adContainer{width:320;height:50;display:table-cell;vertical-align:middle;"
+                                        "}"
+                                        "#adContainer img{max-width:100%;max-height:100%;display:block;margin:0px "
+                                        "auto;}";
 
 std::string withContainerRules(std::string page)
 {

@@ -1,5 +1,6 @@
 #include "rkgamekit/ads/web/WebPopup.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/web/WebView.hpp"
 #include "rkgamekit/ads/AdCover.hpp"
 #include "rkgamekit/ads/AdNetwork.hpp"
