@@ -7,20 +7,6 @@
 
 namespace game {
 
-engine::TransitionParams lockingTouch(rk::RKContentStack& stack, engine::TransitionParams params)
-{
-    const engine::Weak lock = stack.insert(rk::newGlobalLocker(stack.services().screen, rk::RKContentStack::kMargin));
-    for (Callback* ending : {&params.onComplete, &params.onCancel}) {
-        *ending = [lock, then = std::move(*ending)] {
-            if (lock)
-                lock->removeSelf();
-            if (then)
-                then();
-        };
-    }
-    return params;
-}
-
 ScreenContent::ScreenContent(Application& application, rk::RKContentStack& stack, Names names)
     : RKContent(stack, names.own), app(application), lib(app.lib), screen(lib.screen), style(lib.style),
       audio(lib.audio), childNames_(names.children)

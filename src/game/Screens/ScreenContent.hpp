@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Constants.hpp"
+#include "game/Screens/LockingTouch.hpp"
 #include "rkgamekit/RKLibrary.hpp"
 #include "rkgamekit/core/contents/RKContent.hpp"
 
@@ -12,10 +13,6 @@ namespace game {
 class Application;
 
 using Callback = std::function<void()>;
-
-/// Lays a lock over the stack, which the returned transition removes when it completes or is cancelled. Each lock is
-/// its own, so that no screen can open another's, or leave one behind.
-engine::TransitionParams lockingTouch(rk::RKContentStack& stack, engine::TransitionParams params);
 
 class ScreenContent : public rk::RKContent {
 public:

@@ -1,9 +1,13 @@
 #include "game/Screens/ScreenGame/Play/Hud.hpp"
 
 #include "game/RKConfig/RKAudioConfig.hpp"
-#include "game/Screens/ScreenContent.hpp"
+#include "game/Screens/LockingTouch.hpp"
 #include "game/Screens/ScreenGame/ScreenGameConstants.hpp"
 #include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
+#include "rkgamekit/core/RKScreenDimensions.hpp"
+#include "rkgamekit/core/audio/RKAudio.hpp"
+#include "rkgamekit/display/buttons/ButtonWidget.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
 
 namespace game {
 namespace {
