@@ -1,4 +1,5 @@
 // What the frames of the last level cost, where 18 gloops enter while the rest of a wave leaves.
+#include "engine/Engine.hpp"
 #include "engine/render/Renderer.hpp"
 #include "support/BareLoop.hpp"
 #include "support/Display.hpp"

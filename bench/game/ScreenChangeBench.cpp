@@ -1,4 +1,5 @@
 // The slowest frame on a tour that meets every screen.
+#include "engine/Engine.hpp"
 #include "support/Measure.hpp"
 #include "support/ScriptedGame.hpp"
 

@@ -1,4 +1,5 @@
 // Plays all 45 levels with the parts of the window's host, but on the manual clock, and tells the peak after each pack.
+#include "engine/Engine.hpp"
 #include "engine/host/window/Preloader.hpp"
 #include "engine/host/window/Window.hpp"
 #include "support/Measure.hpp"

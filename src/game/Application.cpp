@@ -1,5 +1,6 @@
 #include "game/Application.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Constants.hpp"
 #include "game/RKConfig/RKLocalNotificationsConfig.hpp"
 #include "game/Screens/ScreenModules.hpp"

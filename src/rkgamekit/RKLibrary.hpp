@@ -1,8 +1,8 @@
-// The library's services for one app. They are made in the order in which they stand here, and each does its work of
-// loading (reading a file, asking a server) in its constructor.
+// The library's services for one app. They are made in the order in which they stand here, from what the constructor
+// in RKLibrary.cpp hands each, and each does its work of loading (reading a file, asking a server) in its constructor.
 #pragma once
 
-#include "engine/Engine.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/LibraryConfig.hpp"
 #include "rkgamekit/ads/RKAds.hpp"
 #include "rkgamekit/ads/RKMoreGames.hpp"
@@ -63,45 +63,44 @@ public:
     const ContentServices contents;
 
     // Helpers, sheets, tweens and styles.
-    RKUtil util{engine, config.configRK};
-    Sheets sheets{engine, loader, screen};
-    RKLoadingScreen loadingScreen{engine, screen, platform};
-    WidgetLibrary widget{engine, loader, sheets, config.configRK.libPath};
-    RKTransitionImproved tweens{engine.runtime, engine.clock, engine.console};
-    RKStyle style{{engine, loader, screen, timer, tweens, sheets, widget, audio}, config.configRKStyle};
-    SkeletonServices skeletons{engine, objects, style};
-    RKUI ui{engine, screen, platform, config.configBitmapFonts};
+    RKUtil util;
+    Sheets sheets;
+    RKLoadingScreen loadingScreen;
+    WidgetLibrary widget;
+    RKTransitionImproved tweens;
+    RKStyle style;
+    SkeletonServices skeletons;
+    RKUI ui;
 
     // Analytics and the stores.
     RKAnalytics analytics;
     RKTableToFile tableToFile;
     RKSettingsFile settings;
     RKVersion version;
-    RKLogger logger{engine.console, engine.files, config.configRK};
+    RKLogger logger;
     RKNativeInfo nativeInfo;
 
     // Rating, credits, ads and sound.
-    RKRating rating{engine, settings, analytics, config.configRK, config.rating};
-    RKCredits credits{engine.runtime, engine.console, tableToFile, config.credits};
-    const AdServices adServices{engine,        config.configRK, screen, platform,  loader,
-                                notifications, timer,           ui,     nativeInfo};
-    RKAds ads{adServices, credits, config.ads};
-    RKMoreGames moreGames{adServices, ads, analytics, config.moreGames};
-    RKAudio audio{engine, platform, settings, notifications};
+    RKRating rating;
+    RKCredits credits;
+    const AdServices adServices;
+    RKAds ads;
+    RKMoreGames moreGames;
+    RKAudio audio;
 
     // Registration, the shop and the rest.
     RKRegister registration;
-    RKProducts products{engine.runtime, tableToFile, credits, config.products};
-    RKShop shop{engine.alerts, notifications, analytics, products};
-    RKDebug debug{engine, screen, timer};
-    RKBackKeyListeners backKeyListeners{engine.runtime, engine.console};
-    RKPromo promo{engine, tableToFile, products, shop, config.configRKPromo};
+    RKProducts products;
+    RKShop shop;
+    RKDebug debug;
+    RKBackKeyListeners backKeyListeners;
+    RKPromo promo;
     RKTagsManager tags;
     RKFB fb;
     /// Inactive until the app starts it.
     RKFBService fbService;
     RKGooglePlus googlePlus;
-    RKLocalNotifications localNotifications{engine.reminders, engine.clock, settings};
+    RKLocalNotifications localNotifications;
 };
 
 } // namespace rk

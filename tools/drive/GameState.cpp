@@ -1,6 +1,7 @@
 #include "drive/GameState.hpp"
 
 #include "drive/GameView.hpp"
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "rkgamekit/display/older/UIButton.hpp"
 

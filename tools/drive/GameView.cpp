@@ -1,5 +1,6 @@
 #include "drive/GameView.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/display/Text.hpp"
 #include "game/Application.hpp"
 #include "game/Screens/ScreenGame/ScreenGame.hpp"

@@ -1,5 +1,6 @@
 #include "game/Screens/Background/Background.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/display/Image.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"

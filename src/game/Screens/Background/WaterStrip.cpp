@@ -1,5 +1,6 @@
 #include "game/Screens/Background/WaterStrip.hpp"
 
+#include "engine/Engine.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"
 #include "rkgamekit/core/time/RKColorTransition.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/Screens/ContentGameOverLevelWin/ContentGameOverLevelWin.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "game/GeneralStylesheet.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"

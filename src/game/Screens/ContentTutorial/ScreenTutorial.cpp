@@ -1,5 +1,6 @@
 #include "game/Screens/ContentTutorial/ScreenTutorial.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 

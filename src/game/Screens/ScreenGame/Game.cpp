@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenGame/Game.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/Screens/ScreenGame/Play/SparkleAnimation.hpp"

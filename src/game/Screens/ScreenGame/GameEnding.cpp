@@ -1,4 +1,5 @@
 // The three ways out of a level: won, lost, or stopped from outside.
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/Screens/Background/Background.hpp"

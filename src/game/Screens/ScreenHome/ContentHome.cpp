@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenHome/ContentHome.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Application.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "game/Screens/Background/Background.hpp"

@@ -1,5 +1,6 @@
 #include "game/Screens/ScreenGame/Play/Objective.hpp"
 
+#include "engine/Engine.hpp"
 #include "game/Screens/GoalPictures.hpp"
 #include "game/Screens/ScreenGame/ScreenGameStylesheet.hpp"
 #include "rkgamekit/RKLibrary.hpp"
