@@ -33,6 +33,7 @@ public:
     /// Sends the exit event.
     void finish();
 
+    engine::HeadlessHost& host() { return host_; }
     engine::Engine& engine() { return host_.engine(); }
     game::Application& application() { return application_; }
 

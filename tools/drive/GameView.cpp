@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/display/Text.hpp"
 #include "game/Application.hpp"
+#include "game/Screens/ContentGameOverLevelWin/ContentGameOverLevelWin.hpp"
 #include "game/Screens/ScreenGame/ScreenGame.hpp"
 
 #include <cmath>
@@ -97,6 +98,15 @@ std::optional<engine::Point> GameView::rightSpot() const
             gloop->isCorrect(play()->goal()) && application_.lib.engine.viewport.visible.contains(spot))
             return spot;
     return std::nullopt;
+}
+
+const game::LevelResult* GameView::winResult() const
+{
+    if (background())
+        for (const rk::RKContent* content : background()->surfaceContentStack().contents())
+            if (const auto* card = dynamic_cast<const game::ContentGameOverLevelWin*>(content))
+                return &card->result();
+    return nullptr;
 }
 
 std::vector<const rk::ButtonWidget*> GameView::buttons() const

@@ -29,6 +29,8 @@ public:
     std::vector<const game::Gloop*> gloops() const;
     /// Where a tap would meet a right gloop, if one is on the screen.
     std::optional<engine::Point> rightSpot() const;
+    /// What the win on the level-complete card came to; null without the card.
+    const game::LevelResult* winResult() const;
 
     // What has some opacity and its centre on the screen, from the back to the front.
     std::vector<const rk::ButtonWidget*> buttons() const;

@@ -26,7 +26,7 @@ bool isInside(const engine::DisplayObject* object, const engine::DisplayObject* 
 void Player::waitUntil(const std::string& what, const std::function<bool()>& condition, double limit)
 {
     const engine::Clock& clock = host_.engine().clock;
-    for (const double end = clock.now() + limit; !condition(); host_.step())
+    for (const double end = clock.now() + limit; drawChance(), !condition(); host_.step())
         if (clock.now() > end)
             throw std::runtime_error(fmt::format("waited in vain for {}; surface: [{}], underwater: [{}]", what,
                                                  fmt::join(surface(), ", "), fmt::join(underwater(), ", ")));
@@ -124,15 +124,29 @@ void Player::tapWrongGloop()
     tapAt("a wrong gloop", [&] { return wrongSpot(); });
 }
 
-void Player::playTune(double tapsPerSecond)
+void Player::playTune(const PlayerModel& model)
 {
     const engine::Clock& clock = host_.engine().clock;
-    for (double next = clock.now() + 1000 / tapsPerSecond; isPlaying();) {
-        const auto spot = clock.now() >= next - engine::kTimeTolerance ? rightSpot() : std::nullopt;
+    MistakeCounter mistakes;
+    std::optional<bool> goesWrong; // Known from the moment that the tap is due.
+    for (double due = clock.now() + timeToNextTap(model); isPlaying();) {
+        std::optional<engine::Point> spot;
+        if (clock.now() >= due - engine::kTimeTolerance) {
+            if (!goesWrong)
+                goesWrong = mistakes.nextTapGoesWrong(model.mistakeChance(play()->goal().kind));
+            // A wave of right gloops alone leaves no room for a mistake.
+            spot = *goesWrong ? wrongSpot() : std::nullopt;
+            if (!spot)
+                spot = rightSpot();
+        }
         if (spot) {
-            next = clock.now() + 1000 / tapsPerSecond;
+            const double tapTime = clock.now();
+            drawChance(true);
             host_.tap(*spot);
+            goesWrong.reset();
+            due = tapTime + timeToNextTap(model);
         } else {
+            drawChance();
             host_.step();
         }
     }
@@ -151,7 +165,8 @@ std::optional<engine::Point> Player::wrongSpot() const
     for (const game::Gloop* gloop : gloops())
         for (const engine::Point offset : {engine::Point{0, 0}, {-40, -40}, {40, -40}, {-40, 40}, {40, 40}})
             if (const engine::Point spot = centerOf(gloop->touchArea()) + offset;
-                host_.engine().viewport.visible.contains(spot) && !isTaken(spot))
+                gloop->touchArea().contentBounds().contains(spot) && host_.engine().viewport.visible.contains(spot) &&
+                !isTaken(spot))
                 return spot;
     return std::nullopt;
 }
@@ -170,6 +185,29 @@ void Player::reachPreGame()
             host_.tap(application().lib.screen.center());
         return screen() == "ContentPreGame";
     });
+}
+
+double Player::timeToNextTap(const PlayerModel& model) const
+{
+    if (!isPlaying())
+        return 0;
+    const auto onScreen = gloops();
+    const bool glowing = std::ranges::any_of(onScreen, &game::Gloop::isGlowing);
+    return 1000 * model.secondsPerTap(play()->goal().kind, static_cast<int>(onScreen.size()), glowing);
+}
+
+void Player::drawChance(bool beforeTap)
+{
+    if (!chanceSeed_)
+        return;
+    // A frame's chance depends on the phrase alone, and so does what it draws, such as the next goal that shows once
+    // a wave has come in, however far the player has got by then. Eight bits are more than a phrase has notes.
+    const game::Game* game = play();
+    const std::uint64_t place = game
+                                    ? (static_cast<std::uint64_t>(game->errors()) << 16) +
+                                          (game->currentPhraseIndex() << 8) + (beforeTap ? game->currentNoteIndex() : 0)
+                                    : 0;
+    host_.engine().random.seed((*chanceSeed_ << 32) + place);
 }
 
 bool Player::isPlaying() const

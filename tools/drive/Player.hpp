@@ -3,8 +3,10 @@
 #pragma once
 
 #include "drive/GameView.hpp"
+#include "drive/PlayerModel.hpp"
 #include "engine/host/HeadlessHost.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,15 +37,25 @@ public:
     void tapRightGloop();
     void tapWrongGloop();
     /// Taps right gloops at that pace until the tune is over or the time is up.
-    void playTune(double tapsPerSecond);
+    void playTune(double tapsPerSecond) { playTune(steadyPlayer(tapsPerSecond)); }
+    /// From now on the game's chance is drawn afresh before each tap and each frame, from this number and the place in
+    /// the tune: plays at different paces then meet the same waves and goals.
+    void fixChance(std::uint64_t seed) { chanceSeed_ = seed; }
+    /// Plays as the model says until the tune is over or the time is up: after each tap it takes the model's time
+    /// for what is then on the screen, and taps a wrong gloop where the model makes a mistake.
+    void playTune(const PlayerModel& model);
 
 private:
     std::optional<engine::Point> wrongSpot() const;
     void tapAt(const std::string& what, const std::function<std::optional<engine::Point>()>& spot);
     void reachPreGame();
     bool isPlaying() const;
+    void drawChance(bool beforeTap = false);
+    /// Until the next tap, by what is now on the screen.
+    double timeToNextTap(const PlayerModel& model) const;
 
     engine::HeadlessHost& host_;
+    std::optional<std::uint64_t> chanceSeed_;
 };
 
 } // namespace drive

@@ -21,6 +21,9 @@ public:
     ContentGameOverLevelWin(Application& application, rk::RKContentStack& stack,
                             const ContentGameOverLevelWinParams& params);
 
+    /// What the win came to.
+    const LevelResult& result() const { return result_; }
+
 private:
     void addStars();
     void addHighScore();
