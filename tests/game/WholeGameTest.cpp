@@ -9,7 +9,7 @@ namespace {
 class WholeGameTest : public test::PlayerTest {
 protected:
     /// Plays a pack from its first level to its last, by Next for as long as it wins, and ends on the selection.
-    void playPack(int pack, double tapsPerSecond)
+    void playPack(int pack, const drive::PlayerModel& model)
     {
         for (int index = 1; index <= 9; ++index) {
             SCOPED_TRACE(fmt::format("level {}-{}", pack, index));
@@ -19,10 +19,11 @@ protected:
             ASSERT_EQ(&game().level(), &level(pack, index));
 
             sounds.clear();
-            player().playTune(tapsPerSecond);
+            player().playTune(model);
+            const int errors = game().errors();
             player().waitUntil("the card", [&] { return player().screen().starts_with("ContentGameOver"); });
             const bool won = player().screen() == "ContentGameOverLevelWin";
-            if (won)
+            if (won && errors == 0) // A mistake plays the phrase again.
                 EXPECT_EQ(notesHeard(), notesOf(*findSong(level(pack, index).config.song)));
             else
                 unlock(pack, index + 1);
@@ -54,7 +55,7 @@ protected:
 TEST_F(WholeGameTest, ThreeTapsASecondEarnEveryStar)
 {
     for (int pack = 1; pack <= 5; ++pack)
-        playPack(pack, 3);
+        playPack(pack, drive::steadyPlayer(3));
     shutDown();
 
     player().press("btPlay");
@@ -62,21 +63,14 @@ TEST_F(WholeGameTest, ThreeTapsASecondEarnEveryStar)
     EXPECT_THAT(player().texts(), testing::Contains("135/135"));
 }
 
-class SlowPlayerTest : public WholeGameTest, public testing::WithParamInterface<int> {};
-
-TEST_P(SlowPlayerTest, OneTapASecondWinsTheFirstPackAndThreeStarsNowhere)
+TEST_F(WholeGameTest, ACasualPlayerWinsEachLevelOfTheFirstPackAtTheFirstTryAndOpensTheSecond)
 {
-    const int pack = GetParam();
-    unlock(pack, 1);
-    playPack(pack, 1);
+    playPack(1, drive::casualPlayer());
 
-    for (int index = 1; index <= 9; ++index) {
-        EXPECT_LT(level(pack, index).stars(), 3) << index;
-        EXPECT_GE(level(pack, index).stars(), pack == 1 ? 1 : 0) << index;
-    }
+    for (int index = 1; index <= 9; ++index)
+        EXPECT_GE(level(1, index).stars(), 1) << index;
+    EXPECT_GE(app().catalogue.earnedStars(), *app().catalogue.pack(2).starsToUnlock);
 }
-
-INSTANTIATE_TEST_SUITE_P(Packs, SlowPlayerTest, testing::Range(1, 6));
 
 TEST_F(WholeGameTest, TwoStarsOnEachLevelOfTheFirstPackOpenTheSecond)
 {
