@@ -20,6 +20,8 @@ std::uint64_t seedOf(int pack, int level)
 
 /// More than enough for a guess that is a little off, and a bound on one that is far off.
 constexpr int kMaxTrials = 40;
+/// A pace a hair above a whole step, from the sums of doubles, is that step.
+constexpr double kRoundingSlack = 1e-6;
 /// A guess aims this far past the whole second that the score counts.
 constexpr double kAimPast = 0.05;
 
@@ -67,10 +69,10 @@ Trial LevelTrials::play(const PlayerModel& model)
 double LevelTrials::lowestPace(const PlayerModel& model, int stars)
 {
     const PlayerModel careful = model.careful();
-    const auto toSteps = [](double pace) { return static_cast<int>(std::ceil(pace / kPaceStep - 1e-6)); };
+    const auto toSteps = [](double pace) { return static_cast<int>(std::ceil(pace / kPaceStep - kRoundingSlack)); };
     const int fastest = toSteps(kFastestPace);
 
-    // Below `tooSlow` the stars are out of reach; from `fastEnough` on they are earned.
+    // The fastest pace known to miss the stars, and the slowest known to earn them, in steps.
     int tooSlow = 0;
     std::optional<int> fastEnough;
     int steps = toSteps(1 / careful.tapTime);
