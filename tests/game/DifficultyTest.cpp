@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-struct Row {
+struct LevelRow {
     int pack = 0;
     int level = 0;
     // The lowest rates in taps a second: steady ones, and the paces of a casual player who takes care, whose search
@@ -27,9 +27,9 @@ struct Row {
     int casualMistakes = 0;
     int carefulStars = 0;
 
-    friend bool operator==(const Row&, const Row&) = default;
+    friend bool operator==(const LevelRow&, const LevelRow&) = default;
     /// In the form of a row of the table, to paste.
-    friend void PrintTo(const Row& row, std::ostream* out)
+    friend void PrintTo(const LevelRow& row, std::ostream* out)
     {
         *out << fmt::format("{{{}, {}, {:.2f}, {:.2f}, {:.2f}, {:.2f}, {}, {}, {}}}", row.pack, row.level,
                             row.steadyToWin, row.steadyForThreeStars, row.paceToWin, row.paceForThreeStars,
@@ -38,7 +38,7 @@ struct Row {
 };
 
 // clang-format off
-constexpr Row kLevels[] = {
+constexpr LevelRow kLevelRows[] = {
     {1, 1, 0.39, 0.75, 0.39, 0.76, 3, 1, 3},
     {1, 2, 0.47, 0.76, 0.48, 0.79, 3, 1, 3},
     {1, 3, 0.45, 0.79, 0.46, 0.82, 2, 2, 3},
@@ -91,57 +91,57 @@ constexpr Row kLevels[] = {
 };
 // clang-format on
 
-double hundredths(double pace)
+double inHundredths(double pace)
 {
     return std::round(pace * 100) / 100;
 }
 
-Row measure(int pack, int level)
+LevelRow measureRow(int pack, int level)
 {
     const drive::Difficulty found = drive::measureDifficulty(pack, level);
     return {pack,
             level,
-            hundredths(found.steadyToWin),
-            hundredths(found.steadyForThreeStars),
-            hundredths(found.paceToWin),
-            hundredths(found.paceForThreeStars),
+            inHundredths(found.steadyToWin),
+            inHundredths(found.steadyForThreeStars),
+            inHundredths(found.paceToWin),
+            inHundredths(found.paceForThreeStars),
             found.casual.stars,
             found.casual.errors,
             found.careful.stars};
 }
 
-const Row& row(int pack, int level)
+const LevelRow& rowOf(int pack, int level)
 {
-    return kLevels[(pack - 1) * kLevelsPerPack + level - 1];
+    return kLevelRows[(pack - 1) * kLevelsPerPack + level - 1];
 }
 
-auto rowsOf(int pack)
+auto rowsOfPack(int pack)
 {
-    return std::span(kLevels).subspan((pack - 1) * kLevelsPerPack, kLevelsPerPack);
+    return std::span(kLevelRows).subspan((pack - 1) * kLevelsPerPack, kLevelsPerPack);
 }
 
-constexpr int kPacks = 5;
+constexpr int kPackCount = 5;
 
-class DifficultyTest : public testing::TestWithParam<Row> {};
+class DifficultyTest : public testing::TestWithParam<LevelRow> {};
 
 TEST_P(DifficultyTest, TheLevelAsksWhatItsRowSays)
 {
-    const Row& expected = GetParam();
-    EXPECT_EQ(measure(expected.pack, expected.level), expected);
+    const LevelRow& expected = GetParam();
+    EXPECT_EQ(measureRow(expected.pack, expected.level), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest, testing::ValuesIn(kLevels), [](const auto& level) {
+INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest, testing::ValuesIn(kLevelRows), [](const auto& level) {
     return fmt::format("Level{}_{}", level.param.pack, level.param.level);
 });
 
 TEST(DifficultyCurveTest, ThreeStarsAskAFasterPaceFromLevelToLevelAndFromPackToPack)
 {
-    for (int pack = 1; pack <= kPacks; ++pack) {
+    for (int pack = 1; pack <= kPackCount; ++pack) {
         for (int level = 1; level <= kLevelsPerPack; ++level) {
             SCOPED_TRACE(fmt::format("level {}-{}", pack, level));
-            const double pace = row(pack, level).paceForThreeStars;
-            EXPECT_GT(pace, level > 1 ? row(pack, level - 1).paceForThreeStars : 0);
-            EXPECT_GT(pace, pack > 1 ? row(pack - 1, level).paceForThreeStars : 0);
+            const double pace = rowOf(pack, level).paceForThreeStars;
+            EXPECT_GT(pace, level > 1 ? rowOf(pack, level - 1).paceForThreeStars : 0);
+            EXPECT_GT(pace, pack > 1 ? rowOf(pack - 1, level).paceForThreeStars : 0);
         }
     }
 }
@@ -149,22 +149,22 @@ TEST(DifficultyCurveTest, ThreeStarsAskAFasterPaceFromLevelToLevelAndFromPackToP
 TEST(DifficultyCurveTest, AWinAsksMoreFromPackToPackAndMostAtTheEndOfEach)
 {
     const auto meanPaceToWin = [](int pack) {
-        const auto rows = rowsOf(pack);
+        const auto rows = rowsOfPack(pack);
         return std::accumulate(rows.begin(), rows.end(), 0.0,
-                               [](double sum, const Row& r) { return sum + r.paceToWin; }) /
+                               [](double sum, const LevelRow& r) { return sum + r.paceToWin; }) /
                kLevelsPerPack;
     };
-    for (int pack = 1; pack <= kPacks; ++pack) {
+    for (int pack = 1; pack <= kPackCount; ++pack) {
         SCOPED_TRACE(fmt::format("pack {}", pack));
         EXPECT_GT(meanPaceToWin(pack), pack > 1 ? meanPaceToWin(pack - 1) : 0);
         for (int level = 1; level < kLevelsPerPack; ++level)
-            EXPECT_LT(row(pack, level).paceToWin, row(pack, kLevelsPerPack).paceToWin) << level;
+            EXPECT_LT(rowOf(pack, level).paceToWin, rowOf(pack, kLevelsPerPack).paceToWin) << level;
     }
 }
 
 TEST(DifficultyCurveTest, ACasualPlayerWinsTheFirstPackAtTheFirstTryAndThreeStarsItWithCare)
 {
-    for (const Row& level : rowsOf(1)) {
+    for (const LevelRow& level : rowsOfPack(1)) {
         SCOPED_TRACE(fmt::format("level 1-{}", level.level));
         EXPECT_GE(level.casualStars, 1);
         EXPECT_GE(level.casualMistakes, 1);
@@ -175,18 +175,19 @@ TEST(DifficultyCurveTest, ACasualPlayerWinsTheFirstPackAtTheFirstTryAndThreeStar
 
 class DifficultyUnlockTest : public test::GameTest {
 protected:
-    static int stars(int pack, int Row::*column)
+    static int stars(int pack, int LevelRow::*column)
     {
-        const auto rows = rowsOf(pack);
-        return std::accumulate(rows.begin(), rows.end(), 0, [&](int sum, const Row& r) { return sum + r.*column; });
+        const auto rows = rowsOfPack(pack);
+        return std::accumulate(rows.begin(), rows.end(), 0,
+                               [&](int sum, const LevelRow& r) { return sum + r.*column; });
     }
 };
 
 TEST_F(DifficultyUnlockTest, FirstTriesInTheFirstPackOpenTheSecondAndCarefulPlayInBothOpensTheThird)
 {
     const Catalogue& catalogue = app().catalogue;
-    EXPECT_GE(stars(1, &Row::casualStars), *catalogue.pack(2).starsToUnlock);
-    EXPECT_GE(stars(1, &Row::carefulStars) + stars(2, &Row::carefulStars), *catalogue.pack(3).starsToUnlock);
+    EXPECT_GE(stars(1, &LevelRow::casualStars), *catalogue.pack(2).starsToUnlock);
+    EXPECT_GE(stars(1, &LevelRow::carefulStars) + stars(2, &LevelRow::carefulStars), *catalogue.pack(3).starsToUnlock);
 }
 
 } // namespace
