@@ -4,8 +4,8 @@
 
 namespace rk {
 
-// A list of credits is kept as JSON: [{"name": "coins", "quantity": 10}, ...]. An entry without a name or a quantity
-// that is a number is left out.
+// A list of credits is kept as JSON: [{"name": "coins", "quantity": 10}, ...]. A list with an entry that lacks a name
+// or a quantity that is a number is no list at all: a price with a part missing must not make a product cheaper.
 void to_json(nlohmann::json& json, const CreditEntry& entry)
 {
     json = {{"name", entry.name}, {"quantity", entry.quantity}};
@@ -17,11 +17,11 @@ void from_json(const nlohmann::json& json, CreditList& list)
     if (!json.is_array())
         throw nlohmann::json::type_error::create(302, "a list of credits is an array", &json);
     for (const nlohmann::json& entry : json) {
-        const auto name = entry.find("name");
-        const auto quantity = entry.find("quantity");
-        if (entry.is_object() && name != entry.end() && name->is_string() && quantity != entry.end() &&
-            quantity->is_number())
-            list.push_back({name->get<std::string>(), quantity->get<double>()});
+        const auto name = entry.is_object() ? entry.find("name") : entry.end();
+        const auto quantity = entry.is_object() ? entry.find("quantity") : entry.end();
+        if (name == entry.end() || !name->is_string() || quantity == entry.end() || !quantity->is_number())
+            throw nlohmann::json::type_error::create(302, "a credit has a name and a quantity", &entry);
+        list.push_back({name->get<std::string>(), quantity->get<double>()});
     }
 }
 
@@ -29,7 +29,7 @@ namespace {
 
 using engine::db::PersistentClass;
 
-/// No price is kept as NULL.
+/// No price is kept as NULL; a price that cannot be read counts as none, so that the product is not for sale.
 template <class T>
 struct OptionalList {
     static constexpr engine::db::Sql type = "TEXT";
@@ -39,9 +39,13 @@ struct OptionalList {
     }
     static std::optional<CreditList> load(const engine::db::Value& value)
     {
-        if (std::holds_alternative<std::monostate>(value))
+        const auto* text = std::get_if<std::string>(&value);
+        const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        try {
+            return json.is_array() ? std::optional(json.get<CreditList>()) : std::nullopt;
+        } catch (const nlohmann::json::exception&) {
             return std::nullopt;
-        return Serializable<CreditList>::load(value);
+        }
     }
 };
 

@@ -198,6 +198,9 @@ void RKPlayerLevelManager::setCurrentExperience(std::optional<double> experience
 {
     if (!experience)
         return;
+    if (!std::isfinite(*experience))
+        throw engine::Error(
+            "ERROR : RKPlayerLevelManager : setCurrentExperience - the experience must be a finite number");
     double reached = *experience;
     for (double threshold = getExperienceToLevelUp(); reached >= threshold; threshold = getExperienceToLevelUp()) {
         const int before = level_;

@@ -62,15 +62,17 @@ std::string RKPush::linkOf(const std::string& text) const
     if (const auto start = text.find("http://"); start != std::string::npos)
         return text.substr(start, text.find_first_of(" \t\r\n", start) - start);
 
+    // Without a base the pattern's words are no address.
+    const std::string base = services_.settings.get(config_.linkBaseURLKey);
     std::smatch match;
     const std::regex pattern(config_.linkRegex, std::regex::ECMAScript | std::regex::icase);
-    if (!std::regex_search(text, match, pattern) || match.size() < 2)
+    if (base.empty() || !std::regex_search(text, match, pattern) || match.size() < 2)
         return "";
     std::string tail = engine::lowerCase(match[1].str());
     for (char& letter : tail)
         if (std::isspace(static_cast<unsigned char>(letter)))
             letter = '-';
-    return services_.settings.get(config_.linkBaseURLKey) + tail;
+    return base + tail;
 }
 
 void RKPush::openLink(const std::string& text) const

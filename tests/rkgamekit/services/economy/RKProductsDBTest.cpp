@@ -151,14 +151,24 @@ TEST_F(RKProductsDBTest, StoredFormsAreReadAsTheyWereWritten)
                             "purchaseCount) VALUES (?, ?, ?, ?, ?, ?)",
                             {"[{\"name\": \"gem\", \"quantity\": 2}, {\"name\": \"odd\"}]", "not json",
                              std::monostate(), "TRUE", "shouted", std::int64_t{7}}));
+        ASSERT_TRUE(raw.run("INSERT INTO product (purchaseCredits, extraCredits, chargeCredits, consumable, name, "
+                            "purchaseCount) VALUES (?, ?, ?, ?, ?, ?)",
+                            {"[{\"name\": \"gem\", \"quantity\": 2}]", "[]", "[{\"name\": \"coin\"}]", "false",
+                             "half priced", std::int64_t{0}}));
     }
 
     const Product shouted = get("shouted");
     EXPECT_TRUE(shouted.row().consumable);
-    EXPECT_EQ(shouted.row().purchaseCredits, (CreditList{{"gem", 2}}));
+    EXPECT_TRUE(shouted.row().purchaseCredits.empty());
     EXPECT_TRUE(shouted.row().extraCredits.empty());
     EXPECT_FALSE(db().productIsCreditPurchaseable(shouted));
     EXPECT_EQ(db().getPurchaseCount(shouted), 7);
+
+    // A price with a quantity missing is no price: the product is not for sale, rather than cheaper.
+    const Product halfPriced = get("half priced");
+    EXPECT_EQ(halfPriced.row().purchaseCredits, (CreditList{{"gem", 2}}));
+    EXPECT_FALSE(db().productIsCreditPurchaseable(halfPriced));
+    EXPECT_FALSE(db().canBuyProductWithCredits(halfPriced));
 }
 
 TEST_F(RKProductsDBTest, TheConnectionClosesWhenTheAppExits)

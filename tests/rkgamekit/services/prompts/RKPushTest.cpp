@@ -107,6 +107,13 @@ TEST_F(RKPushTest, APushWithoutALinkIsShownAndViewDoesNothing)
     EXPECT_EQ(push().linkOf("tryout"), "");
 }
 
+TEST_F(RKPushTest, WithoutALinkBaseThePatternMakesNoLink)
+{
+    config.settings.set("pushLinkBaseUrl", "");
+    arrive("Try this!", "inactive");
+    EXPECT_THAT(opened, IsEmpty());
+}
+
 TEST(Base64, EachLengthIsPadded)
 {
     EXPECT_EQ(engine::base64(""), "");
