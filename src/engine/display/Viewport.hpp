@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Pictures whose name ends in the suffix hold `factor` pixels per unit, and are used from `fromScale` on.
+/// Pictures whose name ends in the suffix hold `factor` pixels per unit. They are used from `fromScale` on, and from
+/// wherever the next smaller pictures would be stretched, so that art is drawn from a larger picture scaled down.
 struct ImageSuffix {
     std::string suffix;
     double fromScale = 1;

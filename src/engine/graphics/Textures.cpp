@@ -24,14 +24,31 @@ Bitmap decodeBitmap(std::string_view bytes, bool isMask)
     return bitmap;
 }
 
+/// Below this a picture's stretch is the rounding of the pixel scale, not a loss of sharpness.
+constexpr double kUnseenStretch = 1e-9;
+
+/// The pictures to try, sharpest first, down to the file without a suffix. The first is the sharpest that the
+/// thresholds reach, or a sharper one where that would be stretched: a larger picture drawn smaller keeps the art as
+/// sharp as the text, which is drawn at the real pixel scale.
+std::vector<ImageSuffix> suffixesFor(const std::vector<ImageSuffix>& configured, double pixelScale)
+{
+    std::vector<ImageSuffix> tried{ImageSuffix{}};
+    for (const ImageSuffix& next : configured) {
+        const bool isReached = pixelScale >= next.fromScale;
+        const bool wouldStretch = tried.back().factor < pixelScale * (1 - kUnseenStretch);
+        if (!isReached && !wouldStretch)
+            break;
+        tried.push_back(next);
+    }
+    std::reverse(tried.begin(), tried.end());
+    return tried;
+}
+
 } // namespace
 
-Textures::Textures(const Files& files, const ContentConfig& content, double pixelScale) : files_(files), suffixes_(1)
-{
-    for (const ImageSuffix& suffix : content.imageSuffixes)
-        if (pixelScale >= suffix.fromScale)
-            suffixes_.insert(suffixes_.begin(), suffix);
-}
+Textures::Textures(const Files& files, const ContentConfig& content, double pixelScale)
+    : files_(files), suffixes_(suffixesFor(content.imageSuffixes, pixelScale))
+{}
 
 std::shared_ptr<const Texture> Textures::load(std::string_view path, Directory directory)
 {

@@ -15,23 +15,42 @@ protected:
     Textures& textures() { return engine().textures; }
 };
 
-TEST_F(TexturesTest, PixelScaleChoosesTheFileButNotTheSize)
+TEST_F(TexturesTest, PixelScaleChoosesTheSmallestFileThatNeedsNoStretchingButNotTheSize)
 {
     writePicture("all.png", {"w"}, 10);
     writePicture("all-ipad.png", {"w"}, 20);
     writePicture("all-ipadhd.png", {"w"}, 40);
+
+    for (const auto& [scale, pixels] :
+         {std::pair{0.5, 10}, {1, 10}, {1.2, 20}, {1.5, 20}, {2, 20}, {2.01, 40}, {3.375, 40}, {4, 40}, {6, 40}}) {
+        const auto texture = Textures(engine().files, config.content, scale).load("all.png");
+        EXPECT_EQ(texture->pixelSize().width, pixels) << "at " << scale;
+        EXPECT_EQ(texture->size(), (Size{10, 10})) << "at " << scale;
+    }
+}
+
+TEST_F(TexturesTest, MissingSharperFileFallsBackToTheNextSmaller)
+{
     writePicture("some.png", {"w"}, 10);
     writePicture("some-ipad.png", {"w"}, 20);
+    writePicture("plain.png", {"w"}, 10);
 
-    for (const auto& [scale, name, pixels] : {std::tuple{1.4, "all.png", 10},
-                                              {1.5, "all.png", 20},
-                                              {3.9, "all.png", 20},
-                                              {4, "all.png", 40},
-                                              {4, "some.png", 20}}) {
-        const auto texture = Textures(engine().files, config.content, scale).load(name);
-        EXPECT_EQ(texture->pixelSize().width, pixels) << name << " at " << scale;
-        EXPECT_EQ(texture->size(), (Size{10, 10}));
-    }
+    for (const auto& [scale, name, pixels] :
+         {std::tuple{3.375, "some.png", 20}, {4, "some.png", 20}, {1.2, "plain.png", 10}, {4, "plain.png", 10}})
+        EXPECT_EQ(Textures(engine().files, config.content, scale).load(name)->pixelSize().width, pixels)
+            << name << " at " << scale;
+}
+
+TEST_F(TexturesTest, ThresholdBelowTheSmallerFilesFactorStillChoosesTheSharperFile)
+{
+    writePicture("a.png", {"w"}, 10);
+    writePicture("a@2x.png", {"w"}, 20);
+    writePicture("a@3x.png", {"w"}, 30);
+    config.content.imageSuffixes = {{"@2x", 1.5, 2}, {"@3x", 1.8, 3}};
+
+    for (const auto& [scale, pixels] : {std::pair{1.7, 20}, {1.8, 30}, {2.5, 30}})
+        EXPECT_EQ(Textures(engine().files, config.content, scale).load("a.png")->pixelSize().width, pixels)
+            << "at " << scale;
 }
 
 TEST_F(TexturesTest, ResourceIsSharedOnlyWhileItIsHeld)
