@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -12,8 +13,8 @@ struct Letterbox {
         : scale(std::min(pixels.width / visible.width(), pixels.height / visible.height())),
           toPixels{.a = scale,
                    .d = scale,
-                   .tx = pixels.width / 2 - visible.center().x * scale,
-                   .ty = pixels.height / 2 - visible.center().y * scale},
+                   .tx = barBefore(pixels.width, visible.width() * scale) - visible.xMin * scale,
+                   .ty = barBefore(pixels.height, visible.height() * scale) - visible.yMin * scale},
           area(toPixels.apply(visible))
     {}
 
@@ -24,6 +25,17 @@ struct Letterbox {
     Transform toPixels;
     /// The pixels between the bars.
     Bounds area;
+
+private:
+    /// Less than this is the rounding of the scale: the area then fills that side.
+    static constexpr double kRoundingSlack = 1e-6;
+
+    /// The bar before the area, in whole pixels, so that no row or column at its edge is lit only in part. The bar
+    /// after it takes the odd pixel.
+    static double barBefore(double pixels, double covered)
+    {
+        return std::max(0.0, std::floor((pixels - covered) / 2 + kRoundingSlack));
+    }
 };
 
 } // namespace engine

@@ -242,6 +242,29 @@ TEST_F(RendererTest, WiderSurfaceGetsBars)
     EXPECT_EQ(inkOf(host().render(Size{800, 480})).box, (Bounds{240, 0, 560, 480}));
 }
 
+TEST_F(RendererTest, ContentFillsTheScreenAcrossItsNarrowSideAndBarsAreEvenWithinAPixel)
+{
+    // The art covers the visible area. At 1080 x 1920 that is 0.9 units short of the screen's height: 3 pixels of bars.
+    for (const Size screen : {Size{1080, 1920}, {1081, 1920}, {640, 960}, {1080, 2400}, {1000, 1000}, {777, 1111}}) {
+        config.screenPixels = screen;
+        shutDown();
+        const Bounds& visible = engine().viewport.visible;
+        addRect(stage(), visible, kGreen);
+        const Ink ink = inkOf(host().render());
+
+        const double scale = std::min(screen.width / visible.width(), screen.height / visible.height());
+        const Size bars{screen.width - visible.width() * scale, screen.height - visible.height() * scale};
+        const Size before{ink.box.xMin, ink.box.yMin};
+        const Size after{screen.width - ink.box.xMax, screen.height - ink.box.yMax};
+        for (const auto& [side, bar, first, last] : {std::tuple{"across", bars.width, before.width, after.width},
+                                                     {"down", bars.height, before.height, after.height}}) {
+            EXPECT_LE(std::abs(first - last), 1) << side << " at " << screen.width << " x " << screen.height;
+            EXPECT_LE(first + last, std::ceil(bar - 1e-6)) << side << " at " << screen.width << " x " << screen.height;
+        }
+        EXPECT_EQ(ink.partial, 0) << "at " << screen.width << " x " << screen.height;
+    }
+}
+
 TEST_F(RendererTest, DamagedPictureIsLeftOutWithOneWarning)
 {
     writePicture("cut.png", {"w"}, 100);
