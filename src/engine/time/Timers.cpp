@@ -18,27 +18,13 @@ Connection Timers::performWithDelay(Lifetime owner, double delay, std::function<
     timer->callback = std::move(callback);
     timer->delay = std::max(delay, 0.0);
     timer->firingsLeft = iterations < 0 ? 1 : iterations;
-
-    // Sweeping only when the storage is full keeps adding linear, and bounds a list that no update empties.
-    if (updatesRunning_ == 0 && entries_.size() == entries_.capacity()) {
-        sweep();
-        entries_.reserve(2 * entries_.size());
-    }
-    entries_.push_back({clock_.now() + timer->delay, timer});
+    entries_.add({clock_.now() + timer->delay, timer});
     return Connection(timer);
 }
 
 void Timers::update()
 {
-    struct Running {
-        Timers& timers;
-        explicit Running(Timers& running) : timers(running) { ++timers.updatesRunning_; }
-        ~Running()
-        {
-            if (--timers.updatesRunning_ == 0 && timers.hasEnded_)
-                timers.sweep();
-        }
-    } running(*this);
+    const auto walk = entries_.walk();
 
     // A timer that is made while this runs lies beyond these places, and waits for the next update.
     std::vector<std::size_t> due = std::exchange(dueStorage_, {});
@@ -54,7 +40,7 @@ void Timers::update()
     for (const std::size_t place : due) {
         if (entries_[place].timer->isLive())
             fire(place);
-        hasEnded_ |= !entries_[place].timer->isLive();
+        entries_.noteLiveness(entries_[place].timer->isLive());
     }
     dueStorage_ = std::move(due);
     checkSome();
@@ -80,14 +66,8 @@ void Timers::checkSome()
 {
     for (std::size_t checked = 0; checked < std::min(kChecksPerUpdate, entries_.size()); ++checked) {
         nextChecked_ = nextChecked_ + 1 < entries_.size() ? nextChecked_ + 1 : 0;
-        hasEnded_ |= !entries_[nextChecked_].timer->isLive();
+        entries_.noteLiveness(entries_[nextChecked_].timer->isLive());
     }
-}
-
-void Timers::sweep()
-{
-    std::erase_if(entries_, [](const Entry& entry) { return !entry.timer->isLive(); });
-    hasEnded_ = false;
 }
 
 } // namespace engine

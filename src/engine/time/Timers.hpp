@@ -4,6 +4,7 @@
 #include "engine/base/ErrorBoundary.hpp"
 #include "engine/base/Pool.hpp"
 #include "engine/base/Signal.hpp"
+#include "engine/base/SweptList.hpp"
 #include "engine/time/Clock.hpp"
 
 #include <cstddef>
@@ -39,23 +40,22 @@ private:
         std::shared_ptr<Timer> timer;
     };
 
+    struct IsLive {
+        bool operator()(const Entry& entry) const { return entry.timer->isLive(); }
+    };
+
     void fire(std::size_t place);
     /// Looks at a few timers that are not due, so that one cancelled long before its time lets go of its callback.
     void checkSome();
-    /// Drops the timers that have ended. Never while an update runs, since it holds places in `entries_`.
-    void sweep();
 
     const Clock& clock_;
     ErrorBoundary& errors_;
     Pool<Timer> pool_;
-    /// In the order of arrival.
-    std::vector<Entry> entries_;
+    /// In the order of arrival. An update walks it, since it holds places in it.
+    SweptList<Entry, IsLive> entries_;
     /// The places that one update finds due lend their storage to the next.
     std::vector<std::size_t> dueStorage_;
     std::size_t nextChecked_ = 0;
-    int updatesRunning_ = 0;
-    /// An update has met a timer that has ended.
-    bool hasEnded_ = false;
 };
 
 } // namespace engine
