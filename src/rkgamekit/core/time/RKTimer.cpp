@@ -32,19 +32,4 @@ void RKTimer::cancelAll()
     });
 }
 
-void RKTimer::pauseAllTimers()
-{
-    all_.forEachReversed(std::mem_fn(&RKPausableTimer::pause));
-}
-
-void RKTimer::resumeAllTimers()
-{
-    all_.forEachReversed(std::mem_fn(&RKPausableTimer::resume));
-}
-
-void RKTimer::cancelAllTimers()
-{
-    all_.forEachReversed(std::mem_fn(&RKPausableTimer::cancel));
-}
-
 } // namespace rk

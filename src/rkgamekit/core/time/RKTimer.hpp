@@ -1,9 +1,9 @@
 // Makes the app's pausable timers, and reaches all of them at once.
 #pragma once
 
-#include "engine/base/CallbackList.hpp"
 #include "engine/base/Pool.hpp"
 #include "engine/time/Timers.hpp"
+#include "rkgamekit/core/time/Pausables.hpp"
 #include "rkgamekit/core/time/RKPausableTimer.hpp"
 
 #include <functional>
@@ -33,9 +33,10 @@ public:
 
     /// Cancels the registered timers; the others go on.
     void cancelAll();
-    void pauseAllTimers();
-    void resumeAllTimers();
-    void cancelAllTimers();
+    // Every live timer, newest first.
+    void pauseAllTimers() { all_.pauseAll(); }
+    void resumeAllTimers() { all_.resumeAll(); }
+    void cancelAllTimers() { all_.cancelAll(); }
 
 private:
     friend class RKPausableTimer;
@@ -45,7 +46,7 @@ private:
 
     engine::Timers& timers_;
     engine::Pool<RKPausableTimer> pool_;
-    engine::CallbackList<RKPausableTimer> all_;
+    PausableList<RKPausableTimer> all_;
 };
 
 } // namespace rk

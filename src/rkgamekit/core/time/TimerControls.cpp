@@ -4,9 +4,7 @@ namespace rk {
 
 void TimerControls::startTimer(const std::string& name, double delay, std::function<void()> listener, int iterations)
 {
-    if (!name.empty())
-        stopTimer(name);
-    timers_.add(name, service_.performWithDelay(*this, delay, std::move(listener), iterations));
+    timers_.start(name, [&] { return service_.performWithDelay(*this, delay, std::move(listener), iterations); });
 }
 
 void TimerControls::startTimer(double delay, std::function<void()> listener, int iterations)
@@ -16,38 +14,32 @@ void TimerControls::startTimer(double delay, std::function<void()> listener, int
 
 void TimerControls::pauseTimer(const std::string& name)
 {
-    if (const auto timer = timers_.find(name))
-        (*timer)->pause();
+    timers_.pause(name);
 }
 
 void TimerControls::resumeTimer(const std::string& name)
 {
-    if (const auto timer = timers_.find(name))
-        (*timer)->resume();
+    timers_.resume(name);
 }
 
 void TimerControls::stopTimer(const std::string& name)
 {
-    if (const auto timer = timers_.take(name))
-        (*timer)->cancel();
+    timers_.cancel(name);
 }
 
 void TimerControls::pauseAllTimers()
 {
-    for (const auto& timer : timers_.all())
-        timer->pause();
+    timers_.pauseAll();
 }
 
 void TimerControls::resumeAllTimers()
 {
-    for (const auto& timer : timers_.all())
-        timer->resume();
+    timers_.resumeAll();
 }
 
 void TimerControls::stopAllTimers()
 {
-    for (const auto& timer : timers_.all())
-        timer->cancel();
+    timers_.cancelAll();
 }
 
 } // namespace rk

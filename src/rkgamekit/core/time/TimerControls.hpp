@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Lifetime.hpp"
-#include "rkgamekit/core/time/HandleTable.hpp"
+#include "rkgamekit/core/time/Pausables.hpp"
 #include "rkgamekit/core/time/RKTimer.hpp"
 
 #include <functional>
@@ -29,7 +29,7 @@ public:
 
 private:
     RKTimer& service_;
-    HandleTable<std::shared_ptr<RKPausableTimer>, &RKPausableTimer::isLive> timers_;
+    PausableTable<std::shared_ptr<RKPausableTimer>, &RKPausableTimer::isLive> timers_;
 };
 
 } // namespace rk

@@ -5,63 +5,48 @@ namespace rk {
 HandleKey TransitionControls::transitionTo(engine::DisplayObject& target, engine::TransitionParams params,
                                            const std::string& name)
 {
-    makeRoomFor(name);
-    return transitions_.add(name, service_.to(target, std::move(params), lifetime()));
+    return transitions_.start(name, [&] { return service_.to(target, std::move(params), lifetime()); });
 }
 
 HandleKey TransitionControls::transitionFrom(engine::DisplayObject& target, engine::TransitionParams params,
                                              const std::string& name)
 {
-    makeRoomFor(name);
-    return transitions_.add(name, service_.from(target, std::move(params), lifetime()));
+    return transitions_.start(name, [&] { return service_.from(target, std::move(params), lifetime()); });
 }
 
 HandleKey TransitionControls::addTransitionHandle(engine::Transition transition, const std::string& name)
 {
-    makeRoomFor(name);
-    return transitions_.add(name, std::move(transition));
+    return transitions_.start(name, [&] { return std::move(transition); });
 }
 
 void TransitionControls::pauseTransition(const HandleKey& key)
 {
-    if (auto transition = transitions_.find(key))
-        transition->pause();
+    transitions_.pause(key);
 }
 
 void TransitionControls::resumeTransition(const HandleKey& key)
 {
-    if (auto transition = transitions_.find(key))
-        transition->resume();
+    transitions_.resume(key);
 }
 
 void TransitionControls::cancelTransition(const HandleKey& key)
 {
-    if (auto transition = transitions_.take(key))
-        transition->cancel();
+    transitions_.cancel(key);
 }
 
 void TransitionControls::pauseAllTransitions()
 {
-    for (engine::Transition& transition : transitions_.all())
-        transition.pause();
+    transitions_.pauseAll();
 }
 
 void TransitionControls::resumeAllTransitions()
 {
-    for (engine::Transition& transition : transitions_.all())
-        transition.resume();
+    transitions_.resumeAll();
 }
 
 void TransitionControls::cancelAllTransitions()
 {
-    for (engine::Transition& transition : transitions_.all())
-        transition.cancel();
-}
-
-void TransitionControls::makeRoomFor(const std::string& name)
-{
-    if (!name.empty())
-        cancelTransition(name);
+    transitions_.cancelAll();
 }
 
 } // namespace rk

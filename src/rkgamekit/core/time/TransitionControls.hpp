@@ -4,7 +4,7 @@
 
 #include "engine/base/Lifetime.hpp"
 #include "engine/time/Transitions.hpp"
-#include "rkgamekit/core/time/HandleTable.hpp"
+#include "rkgamekit/core/time/Pausables.hpp"
 
 #include <string>
 
@@ -30,10 +30,8 @@ public:
     void cancelAllTransitions();
 
 private:
-    void makeRoomFor(const std::string& name);
-
     engine::Transitions& service_;
-    HandleTable<engine::Transition, &engine::Transition::isActive> transitions_;
+    PausableTable<engine::Transition, &engine::Transition::isActive> transitions_;
 };
 
 } // namespace rk

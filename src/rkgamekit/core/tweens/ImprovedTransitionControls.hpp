@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Lifetime.hpp"
-#include "rkgamekit/core/time/HandleTable.hpp"
+#include "rkgamekit/core/time/Pausables.hpp"
 #include "rkgamekit/core/tweens/Tween.hpp"
 
 #include <memory>
@@ -25,7 +25,7 @@ public:
     void cancelAllTransitions();
 
 private:
-    HandleTable<std::shared_ptr<Tween>, &Tween::isLive> tweens_;
+    PausableTable<std::shared_ptr<Tween>, &Tween::isLive> tweens_;
 };
 
 } // namespace rk

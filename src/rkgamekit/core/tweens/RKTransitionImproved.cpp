@@ -1,7 +1,5 @@
 #include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
 
-#include <functional>
-
 namespace rk {
 
 RKTransitionImproved::RKTransitionImproved(engine::Runtime& runtime, const engine::Clock& clock,
@@ -19,21 +17,6 @@ std::shared_ptr<Tween> RKTransitionImproved::to(engine::Tracked& object, TweenPa
 std::shared_ptr<Tween> RKTransitionImproved::from(engine::Tracked& object, TweenParams params)
 {
     return start(object, std::move(params), Tween::Way::from);
-}
-
-void RKTransitionImproved::cancelAll()
-{
-    live_.forEachReversed(std::mem_fn(&Tween::cancel));
-}
-
-void RKTransitionImproved::pauseAll()
-{
-    live_.forEachReversed(std::mem_fn(&Tween::pause));
-}
-
-void RKTransitionImproved::resumeAll()
-{
-    live_.forEachReversed(std::mem_fn(&Tween::resume));
 }
 
 std::shared_ptr<Tween> RKTransitionImproved::start(engine::Tracked& object, TweenParams params, Tween::Way way)

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/Runtime.hpp"
-#include "engine/base/CallbackList.hpp"
 #include "engine/base/Console.hpp"
 #include "engine/base/Pool.hpp"
 #include "engine/time/Clock.hpp"
+#include "rkgamekit/core/time/Pausables.hpp"
 #include "rkgamekit/core/tweens/Tween.hpp"
 
 #include <memory>
@@ -25,9 +25,9 @@ public:
     std::shared_ptr<Tween> from(engine::Tracked& object, TweenParams params);
 
     // Every live tween, newest first.
-    void cancelAll();
-    void pauseAll();
-    void resumeAll();
+    void cancelAll() { live_.cancelAll(); }
+    void pauseAll() { live_.pauseAll(); }
+    void resumeAll() { live_.resumeAll(); }
 
 private:
     std::shared_ptr<Tween> start(engine::Tracked& object, TweenParams params, Tween::Way way);
@@ -35,7 +35,7 @@ private:
     const engine::Clock& clock_;
     const engine::Console& console_;
     engine::Pool<Tween> pool_;
-    engine::CallbackList<Tween> live_;
+    PausableList<Tween> live_;
     /// One frame listener steps every tween, oldest first, so that tweens move before the listeners made after this
     /// service, which are those of every screen. A listener of each would cost an object and a call more, and double
     /// the time of ten thousand.
