@@ -6,6 +6,10 @@
 //     insert(style.newButton({.id = "btResume", .style = kResumeStyle, .y = 300, .onRelease = [this] { resume(); }}));
 //
 // The records and options stand in images/, texts/, buttons/, panels/, lists/ and streaming/, and so do the bodies.
+//
+// RKStyle keeps the constructors that it has, and gains no more. A new widget (a bar, a tab view, a text field) gets a
+// constructor of its own in its own folder, and takes the RKStyle that it builds with and looks its styles up in, as
+// RKGridController does.
 #pragma once
 
 #include "engine/display/Rect.hpp"
