@@ -17,7 +17,7 @@ SocialNetwork& Engine::social()
 }
 
 template <class Signature, class Event>
-void Engine::emitToEach(const Signal<Signature>& signal, const Event& event)
+void Engine::emitToEach(const SignalView<Signature>& signal, const Event& event)
 {
     signal.forEachListener([&](const auto& listener) { errors.run([&] { listener(event); }); });
 }

@@ -95,7 +95,7 @@ public:
 private:
     /// Calls every listener, whatever the others throw.
     template <class Signature, class Event>
-    void emitToEach(const Signal<Signature>& signal, const Event& event);
+    void emitToEach(const SignalView<Signature>& signal, const Event& event);
 
     NoSocialNetwork noSocialNetwork_{timers};
 };

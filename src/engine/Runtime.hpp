@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Engine;
+
 struct FrameEvent {
     /// The engine's clock, in ms.
     double time = 0;
@@ -19,8 +21,11 @@ enum class SystemEvent { start, suspend, resume, exit };
 
 class Runtime {
 public:
-    Signal<void(const FrameEvent&)> enterFrame;
-    Signal<void(SystemEvent)> system;
+    /// Raised by the engine, from its own frames and from what the host tells it.
+    Signal<void(const FrameEvent&), Engine> enterFrame;
+    Signal<void(SystemEvent), Engine> system;
+    /// Open to every sender, as the custom events are, so that a stand-in for the host can press a key and learn
+    /// whether anybody took it.
     Signal<bool(const KeyEvent&)> key;
 
     /// The app-wide signal for events of a type of the caller's own.

@@ -60,7 +60,7 @@ public:
     MixMode mixMode = MixMode::solo;
 
     /// Raised with the name, without its folder, of each file that begins to play.
-    Signal<void(std::string_view)>& began() { return sources_.began; }
+    SignalView<void(std::string_view)>& began() { return sources_.began; }
 
     // The host's side.
 

@@ -24,7 +24,7 @@ public:
     Sources(const Clock& clock, ErrorBoundary& errors) : clock_(clock), errors_(errors) {}
 
     /// Raised with the name of the file, without its folder.
-    Signal<void(std::string_view)> began;
+    Signal<void(std::string_view), Sources> began;
 
     /// Gives no source for a damaged sound. The channel is only noted.
     AudioSource start(const std::shared_ptr<Sound>& sound, PlayOptions options);

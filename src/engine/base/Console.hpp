@@ -12,7 +12,7 @@ public:
     /// Prints one line.
     void print(std::string_view text) const { printed.emit(text); }
 
-    Signal<void(std::string_view)> printed;
+    Signal<void(std::string_view), Console> printed;
 };
 
 } // namespace engine

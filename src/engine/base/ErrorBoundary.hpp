@@ -24,7 +24,7 @@ public:
     }
 
     /// Raised with the message of each exception that got this far, after it was printed.
-    Signal<void(std::string_view)> unhandledError;
+    Signal<void(std::string_view), ErrorBoundary> unhandledError;
 
 private:
     void report(std::string_view message);

@@ -64,17 +64,17 @@ private:
 };
 
 template <class Signature>
-class Signal;
+class SignalView;
 
-/// `Result` is void, or bool for an event that a listener can consume.
+/// What a listener sees of a signal: it can connect and look, never emit. An object hands this out for a signal that
+/// it raises itself, and so does a signal member that names who raises it.
 template <class Result, class... Args>
-class Signal<Result(Args...)> {
+class SignalView<Result(Args...)> {
 public:
     using Listener = std::function<Result(Args...)>;
 
-    Signal() = default;
-    Signal(const Signal&) = delete;
-    Signal& operator=(const Signal&) = delete;
+    SignalView(const SignalView&) = delete;
+    SignalView& operator=(const SignalView&) = delete;
 
     /// Listens for as long as the handle lives.
     Subscription subscribe(Listener listener) { return connect(Lifetime(), std::move(listener)); }
@@ -94,18 +94,7 @@ public:
         return Connection(slot);
     }
 
-    /// Calls every listener, and tells whether any of them consumed the event.
-    Result emit(Args... args) const
-    {
-        if constexpr (std::is_void_v<Result>) {
-            forEachListener([&](const Listener& listener) { listener(args...); });
-        } else {
-            bool consumed = false;
-            forEachListener([&](const Listener& listener) { consumed |= listener(args...); });
-            return consumed;
-        }
-    }
-
+    /// Visits the live listeners in their order, for those who look into them.
     template <class Visitor>
     void forEachListener(Visitor&& visit) const
     {
@@ -125,6 +114,22 @@ public:
         return found;
     }
 
+protected:
+    SignalView() = default;
+    ~SignalView() = default;
+
+    /// Calls every listener, and tells whether any of them consumed the event.
+    Result emit(Args... args) const
+    {
+        if constexpr (std::is_void_v<Result>) {
+            forEachListener([&](const Listener& listener) { listener(args...); });
+        } else {
+            bool consumed = false;
+            forEachListener([&](const Listener& listener) { consumed |= listener(args...); });
+            return consumed;
+        }
+    }
+
 private:
     struct Slot : Connection::Link {
         Slot(Link link, Listener callback) : Link(std::move(link)), listener(std::move(callback)) {}
@@ -133,6 +138,26 @@ private:
     };
 
     std::shared_ptr<CallbackList<Slot>> slots_; // Made by the first listener: most signals never get one.
+};
+
+/// `Result` is void, or bool for an event that a listener can consume. Without an `Emitter` anybody may emit: keep
+/// such a signal private and hand out its view, unless sending is open to all, as on the app's custom events. With one,
+/// only that class emits, and the signal may be a public member:
+///
+///     Signal<void(SpritePhase), Sprite> sprite;
+template <class Signature, class Emitter = void>
+class Signal;
+
+template <class Result, class... Args>
+class Signal<Result(Args...), void> : public SignalView<Result(Args...)> {
+public:
+    using SignalView<Result(Args...)>::emit;
+};
+
+template <class Result, class... Args, class Emitter>
+class Signal<Result(Args...), Emitter> : public SignalView<Result(Args...)> {
+    friend Emitter;
+    using SignalView<Result(Args...)>::emit;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ namespace engine {
 class Group;
 class Painter;
 class Stage;
+class TouchDispatcher;
 
 class DisplayObject : public virtual Tracked {
 public:
@@ -38,11 +39,12 @@ public:
     bool isHitTestable = false;
     std::optional<Mask> mask;
 
-    /// A listener answers true to consume the event.
-    Signal<bool(const TouchEvent&)> touch;
-    Signal<bool(const TapEvent&)> tap;
+    /// A listener answers true to consume the event. Only the stage's touches raise them; `TouchDispatcher::sendTo`
+    /// hands an object a touch that no finger made.
+    Signal<bool(const TouchEvent&), TouchDispatcher> touch;
+    Signal<bool(const TapEvent&), TouchDispatcher> tap;
     /// Raised after the frame in which the object was removed, just before it is freed.
-    Signal<void()> finalize;
+    Signal<void(), DisplayObject> finalize;
 
     Point position() const { return {x, y}; }
     void setPosition(Point point);

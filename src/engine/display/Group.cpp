@@ -104,7 +104,7 @@ void Group::finalizeTree()
     // By place, since a listener may add children.
     for (std::size_t place = 0; place < children_.size(); ++place)
         children_[place]->finalizeTree();
-    finalize.emit();
+    DisplayObject::finalizeTree();
 }
 
 Group& Group::root()

@@ -49,7 +49,7 @@ public:
     bool isPlaying() const { return static_cast<bool>(ticking_); }
 
     /// Raised from the frame loop, never inside one of the calls above.
-    Signal<void(SpritePhase)> sprite;
+    Signal<void(SpritePhase), Sprite> sprite;
 
 private:
     const Sequence& current() const { return sequences_[current_]; }

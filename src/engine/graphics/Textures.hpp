@@ -31,7 +31,7 @@ public:
     double memoryUsed() const;
 
     /// Raised for each new texture, so that a host can decode it before it is first drawn.
-    Signal<void(const std::shared_ptr<const Texture>&)> created;
+    Signal<void(const std::shared_ptr<const Texture>&), Textures> created;
 
 private:
     enum class Use { picture, mask };

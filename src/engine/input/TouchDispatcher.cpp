@@ -31,12 +31,13 @@ std::vector<Weak<DisplayObject>> roadOf(Point position, Group& root, const Weak<
     return road;
 }
 
-template <class Event>
-void offer(Event event, const std::vector<Weak<DisplayObject>>& road, Signal<bool(const Event&)> DisplayObject::*signal)
+/// `raise` gives one object the event, and tells whether it took it.
+template <class Event, class Raise>
+void offer(Event event, const std::vector<Weak<DisplayObject>>& road, Raise raise)
 {
     for (const auto& object : road) {
         event.target = object.get();
-        if (event.target && (event.target->*signal).emit(event))
+        if (event.target && raise(*event.target, event))
             return;
     }
 }
@@ -64,7 +65,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, TouchId id, Point position, dou
     if (event.isOver())
         fingers_.erase(finger);
 
-    offer(event, roadOf(position, root_, focusOf(id)), &DisplayObject::touch);
+    offer(event, roadOf(position, root_, focusOf(id)), &TouchDispatcher::sendTo);
 
     if (event.isOver())
         focus_.erase(id);
@@ -76,6 +77,11 @@ void TouchDispatcher::cancelAll(double time)
 {
     for (const auto& [id, finger] : std::map(fingers_))
         dispatch(TouchPhase::cancelled, id, finger.last, time);
+}
+
+bool TouchDispatcher::sendTo(DisplayObject& object, const TouchEvent& event)
+{
+    return object.touch.emit(event);
 }
 
 void TouchDispatcher::setFocus(DisplayObject& object, std::optional<TouchId> id)
@@ -100,7 +106,8 @@ void TouchDispatcher::tap(Point position, double time)
 {
     const bool isRepeat = time - lastTap_.time <= kDoubleTapTime && areClose(position, lastTap_.position);
     lastTap_ = {position, time, isRepeat ? lastTap_.count + 1 : 1};
-    offer(TapEvent{position.x, position.y, lastTap_.count}, roadOf(position, root_, {}), &DisplayObject::tap);
+    offer(TapEvent{position.x, position.y, lastTap_.count}, roadOf(position, root_, {}),
+          [](DisplayObject& object, const TapEvent& event) { return object.tap.emit(event); });
 }
 
 } // namespace engine

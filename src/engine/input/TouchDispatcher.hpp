@@ -20,6 +20,8 @@ public:
     void dispatch(TouchPhase phase, TouchId id, Point position, double time);
     /// Ends every touch as "cancelled", where it stands.
     void cancelAll(double time);
+    /// Hands the object alone a touch that no finger made, and tells whether it took it.
+    static bool sendTo(DisplayObject& object, const TouchEvent& event);
 
     /// Offers the object the rest of one touch first, or, without an id, every touch until it lets go.
     void setFocus(DisplayObject& object, std::optional<TouchId> id);

@@ -29,7 +29,7 @@ public:
     }
 
     /// A shell that has a store listens here, and answers true when it has shown the popup.
-    Signal<bool(const StoreListing&)> requested;
+    Signal<bool(const StoreListing&), RatingPopup> requested;
 
 private:
     const UrlOpener& urls_;

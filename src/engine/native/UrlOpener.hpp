@@ -18,7 +18,7 @@ public:
     /// The host's way to the system. Without one, a fit address counts as opened and nothing happens.
     std::function<bool(const std::string& url)> handler;
     /// Raised with each address that the system took.
-    Signal<void(std::string_view)> opened;
+    Signal<void(std::string_view), UrlOpener> opened;
 };
 
 } // namespace engine

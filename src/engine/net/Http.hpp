@@ -33,7 +33,7 @@ public:
                         Listener listener);
 
     /// Raised with each request that has an address, as it is made.
-    Signal<void(const HttpRequest&)> sent;
+    Signal<void(const HttpRequest&), Http> sent;
 
     // The host's side.
 

@@ -9,19 +9,19 @@
 namespace rk {
 
 template <class Signature>
-bool hasListenerForEvent(const engine::Signal<Signature>& event)
+bool hasListenerForEvent(const engine::SignalView<Signature>& event)
 {
     return event.listenerCount() > 0;
 }
 
 template <class Signature>
-bool isListenerOnObject(const engine::Signal<Signature>& event, const engine::Connection& listener)
+bool isListenerOnObject(const engine::SignalView<Signature>& event, const engine::Connection& listener)
 {
     return event.holds(listener);
 }
 
 template <class Signature>
-std::vector<std::function<Signature>> getListenersForEvent(const engine::Signal<Signature>& event)
+std::vector<std::function<Signature>> getListenersForEvent(const engine::SignalView<Signature>& event)
 {
     std::vector<std::function<Signature>> listeners;
     event.forEachListener([&](const auto& listener) { listeners.push_back(listener); });

@@ -1,5 +1,6 @@
 #include "rkgamekit/display/buttons/DepressButton.hpp"
 
+#include "engine/input/TouchDispatcher.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 #include "rkgamekit/display/buttons/RKStateButton.hpp"
 
@@ -13,7 +14,8 @@ void depressButton(const engine::Console& console, const RKScreenDimensions& scr
     console.print("WARNING : RKUtil : depressButton - depressButton is deprecated, use button:loseFocus() instead");
 
     const auto depress = [&](engine::DisplayObject* target) {
-        target->touch.emit({.phase = phase, .y = target->contentBounds().yMax + screen.screenHeight, .target = target});
+        engine::TouchDispatcher::sendTo(
+            *target, {.phase = phase, .y = target->contentBounds().yMax + screen.screenHeight, .target = target});
         target->releaseFocus();
     };
     if (const auto* states = dynamic_cast<RKStateButton*>(&button))

@@ -19,7 +19,7 @@ struct FocusEvent {
 class ScrollListItem : public engine::Group {
 public:
     /// The first "got" comes while the list is still being built, so listen from the item's builder on.
-    engine::Signal<void(const FocusEvent&)> focus;
+    engine::Signal<void(const FocusEvent&), RKScrollList> focus;
 
     /// The item's number within its section, from 1. The list sets both once the builder has returned.
     int index = 0;

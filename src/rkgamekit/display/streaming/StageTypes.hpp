@@ -66,7 +66,7 @@ struct StageEvent {
 /// A group that hears the events of its own stage.
 class StageGroup : public engine::Group {
 public:
-    engine::Signal<void(const StageEvent&)> stageEvent;
+    engine::Signal<void(const StageEvent&), RKStage> stageEvent;
 };
 
 } // namespace rk
