@@ -96,7 +96,7 @@ public:
     BodyType type() const;
 
     /// Told after the step in which another body began or ended touching this one.
-    Signal<void(const CollisionEvent&)> collision;
+    Signal<void(const CollisionEvent&), World> collision;
 
 private:
     friend class World;
