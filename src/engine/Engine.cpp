@@ -16,6 +16,12 @@ SocialNetwork& Engine::social()
     return network ? *network : noSocialNetwork_;
 }
 
+GameService& Engine::gameService()
+{
+    auto* service = nativeModules.find<GameService>(GameService::kModuleName);
+    return service ? *service : noGameService_;
+}
+
 template <class Signature, class Event>
 void Engine::emitToEach(const SignalView<Signature>& signal, const Event& event)
 {

@@ -15,6 +15,7 @@
 #include "engine/host/BuildSettings.hpp"
 #include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
+#include "engine/native/GameService.hpp"
 #include "engine/native/NativeModules.hpp"
 #include "engine/native/RatingPopup.hpp"
 #include "engine/native/Reminders.hpp"
@@ -82,6 +83,8 @@ public:
 
     /// The app shell's social network, or else a stand-in at which nobody can log in.
     SocialNetwork& social();
+    /// The app shell's game service, or else a stand-in at which nobody signs in.
+    GameService& gameService();
 
     // The host's side. It sets the clock first; no exception comes back.
 
@@ -98,6 +101,7 @@ private:
     void emitToEach(const SignalView<Signature>& signal, const Event& event);
 
     NoSocialNetwork noSocialNetwork_{timers};
+    NoGameService noGameService_{timers};
 };
 
 } // namespace engine
