@@ -43,6 +43,8 @@
 
 namespace rk {
 
+class RKAchievementsManager;
+
 class RKLibrary {
 public:
     RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig);
@@ -101,6 +103,8 @@ public:
     RKFBService fbService;
     RKGooglePlus googlePlus;
     RKLocalNotifications localNotifications;
+    /// The latest achievements manager that a game made, if it lives.
+    engine::Weak<RKAchievementsManager> achievementsManager;
 };
 
 } // namespace rk
