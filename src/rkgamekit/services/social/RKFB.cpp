@@ -64,6 +64,15 @@ void RKFB::postPhotoToUserAlbum(engine::SocialParams photo, RKFBCallback callbac
     analytics_.sendSocialHit(kNetwork, "RK-Post Photo to Album");
 }
 
+void RKFB::postAchievement(const std::string& achievementUrl, RKFBCallback callback)
+{
+    RKFBRequest request = publishing("me/achievements", std::move(callback));
+    request.params = {{"achievement", achievementUrl}};
+    request.processResponse = Handler::json;
+    send(std::move(request));
+    analytics_.sendSocialHit(kNetwork, "RK-Post Achievement");
+}
+
 void RKFB::showDialog(engine::SocialParams post, RKFBCallback callback)
 {
     showPostDialog("feed", std::move(post), std::move(callback));

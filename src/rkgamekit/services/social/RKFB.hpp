@@ -53,6 +53,8 @@ public:
     void postToWall(engine::SocialParams post, RKFBCallback callback = {});
     void postPhotoToWall(engine::SocialParams post, RKFBCallback callback = {});
     void postPhotoToUserAlbum(engine::SocialParams photo, RKFBCallback callback = {});
+    /// Tells the player's friends of an achievement, which the page at the address describes.
+    void postAchievement(const std::string& achievementUrl, RKFBCallback callback = {});
     void showDialog(engine::SocialParams post, RKFBCallback callback = {});
     void showMessageDialog(engine::SocialParams message, RKFBCallback callback = {});
 
