@@ -8,7 +8,7 @@
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Lifetime.hpp"
 #include "engine/base/Signal.hpp"
-#include "engine/display/Mask.hpp"
+#include "engine/graphics/Mask.hpp"
 #include "engine/input/Events.hpp"
 
 #include <optional>

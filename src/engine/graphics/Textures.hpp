@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/base/Signal.hpp"
-#include "engine/display/Mask.hpp"
-#include "engine/display/Viewport.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/graphics/ContentConfig.hpp"
+#include "engine/graphics/Mask.hpp"
 #include "engine/graphics/Texture.hpp"
 
 #include <map>
