@@ -1,10 +1,12 @@
+// The sea itself: its sky, water and stacks, its tints, and the scroll between the surface and the depths. What
+// drifts across it by itself is in BackgroundDrift.cpp.
 #include "game/Screens/Background/Background.hpp"
 
 #include "engine/Engine.hpp"
 #include "engine/display/Image.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
+#include "game/Screens/Background/BackgroundStylesheet.hpp"
 #include "rkgamekit/core/contents/RKTouchLocker.hpp"
-#include "rkgamekit/core/time/RKEasing.hpp"
 
 #include <fmt/format.h>
 
@@ -15,16 +17,12 @@ namespace {
 
 using engine::Color;
 
-const rk::SpriteSheet kSeaSheet = sheetIn("Background", "Background");
-
 constexpr std::array kPackTints{Color::fromBytes(0, 120, 200), Color::fromBytes(0, 151, 158),
                                 Color::fromBytes(0, 92, 186),  Color::fromBytes(0, 130, 120),
                                 Color::fromBytes(66, 99, 196), Color::fromBytes(96, 86, 195)};
 constexpr Color kSettingsTint = Color::fromBytes(50, 180, 250);
 constexpr double kTintTime = 300;
 constexpr engine::Size kUnderwaterPictureSize{384, 568};
-/// The shark and the fish keep to this upper share of the screen.
-constexpr double kSwimmingDepth = 0.55;
 
 bool isPack(int index)
 {
@@ -64,15 +62,7 @@ void Background::addSky()
     auto& sky = insert(style.newTiledImage({.image = kTilesSheet.frame("bgmenus_sky"), .width = screen.screenWidth}));
     sky.anchorY = 0;
     sky.setPosition({screen.centerX, screen.screenTop});
-
-    std::array frames{"bgmenus_cloud01", "bgmenus_cloud02", "bgmenus_cloud03", "bgmenus_cloud04"};
-    std::array heights{0.0, 60.0, 130.0, 190.0};
-    lib.engine.random.shuffle(frames);
-    lib.engine.random.shuffle(heights);
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        clouds_.push_back(&insert(style.newImage(kSeaSheet.frame(frames[i]))));
-        clouds_.back()->y = heights[i];
-    }
+    addClouds();
 }
 
 void Background::addWater(const Color& tint)
@@ -173,66 +163,6 @@ void Background::setIndex(int index)
         underwaterPicture_->setPosition({screen.centerX, screen.screenBottom});
     }
     changeColor(index);
-}
-
-void Background::startCloudTransitions()
-{
-    engine::Random& random = lib.engine.random;
-    for (engine::DisplayObject* cloud : clouds_) {
-        const double phase = random.uniform();
-        const double from = beyondEdge(*cloud, -1);
-        const double to = beyondEdge(*cloud, 1);
-        cloud->x = from + phase * (to - from);
-
-        const engine::AnimatedValue crossing{[from] { return from; }, [cloud](double now) { cloud->x = now; }, to};
-        transitionTo(*cloud, {.time = static_cast<double>(random.between(35'000, 65'000)),
-                              .easing = rk::phaseFracEasing(engine::easing::linear, phase),
-                              .iterations = engine::kForever,
-                              .values = {crossing}});
-    }
-}
-
-void Background::startUnderwaterTransitions()
-{
-    stopUnderwaterTransitions();
-    for (Swimmer& swimmer : swimmers_) {
-        swimmer.picture = insert(style.newImage(kSeaSheet.frame(swimmer.frame)));
-        delayElementAnimation(swimmer);
-    }
-}
-
-void Background::stopUnderwaterTransitions()
-{
-    for (Swimmer& swimmer : swimmers_) {
-        stopTimer(swimmer.id);
-        if (swimmer.picture)
-            swimmer.picture->removeSelf();
-    }
-}
-
-void Background::delayElementAnimation(Swimmer& swimmer)
-{
-    engine::Random& random = lib.engine.random;
-    engine::DisplayObject& picture = *swimmer.picture;
-    picture.xScale = random.between(0, 1) == 0 ? 1 : -1;
-    picture.x = beyondEdge(picture, -picture.xScale);
-    picture.y = screen.screenHeight + random.between(1, static_cast<int>(kSwimmingDepth * screen.screenHeight));
-    startTimer(swimmer.id, random.between(1000, 5000), [this, &swimmer] { animateElement(swimmer); });
-}
-
-void Background::animateElement(Swimmer& swimmer)
-{
-    engine::DisplayObject& picture = *swimmer.picture;
-    transitionTo(picture,
-                 {.time = static_cast<double>(lib.engine.random.between(9000, 19'000)),
-                  .x = beyondEdge(picture, picture.xScale),
-                  .onComplete = [this, &swimmer] { delayElementAnimation(swimmer); }},
-                 swimmer.id);
-}
-
-double Background::beyondEdge(const engine::DisplayObject& picture, double side) const
-{
-    return side > 0 ? screen.screenRight + picture.width() : screen.screenLeft - picture.width();
 }
 
 } // namespace game

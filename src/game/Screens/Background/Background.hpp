@@ -57,6 +57,8 @@ private:
     rk::RKContentStack& addStack(double top);
     void scrollTo(double top, rk::RKContentStack& leftBehind, ScrollOptions options, Callback onStart = {});
 
+    // The clouds and the swimmers, in BackgroundDrift.cpp.
+    void addClouds();
     void startCloudTransitions();
     void startUnderwaterTransitions();
     void stopUnderwaterTransitions();
