@@ -80,10 +80,10 @@ void DisplayObject::takeFocus(std::optional<TouchId> id)
         root->touches.setFocus(*this, id);
 }
 
-void DisplayObject::releaseFocus()
+void DisplayObject::releaseFocus(std::optional<TouchId> id)
 {
     if (Stage* root = stage())
-        root->touches.releaseFocus(*this);
+        root->touches.releaseFocus(*this, id);
 }
 
 bool DisplayObject::covers(Point local) const

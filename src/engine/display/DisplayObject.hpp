@@ -84,7 +84,8 @@ public:
 
     /// Gets the rest of that touch first, or, without an id, every touch until `releaseFocus`.
     void takeFocus(std::optional<TouchId> id = std::nullopt);
-    void releaseFocus();
+    /// Lets go of every focus that the object holds, or of that one touch's only.
+    void releaseFocus(std::optional<TouchId> id = std::nullopt);
 
 protected:
     /// The box that the object fills in its own coordinates; none for a group with nothing in it.

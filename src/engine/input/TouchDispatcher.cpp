@@ -89,8 +89,13 @@ void TouchDispatcher::setFocus(DisplayObject& object, std::optional<TouchId> id)
     (id ? focus_[*id] : focusOfAll_) = object;
 }
 
-void TouchDispatcher::releaseFocus(const DisplayObject& object)
+void TouchDispatcher::releaseFocus(const DisplayObject& object, std::optional<TouchId> id)
 {
+    if (id) {
+        if (const auto own = focus_.find(*id); own != focus_.end() && own->second.get() == &object)
+            focus_.erase(own);
+        return;
+    }
     std::erase_if(focus_, [&](const auto& entry) { return entry.second.get() == &object; });
     if (focusOfAll_.get() == &object)
         focusOfAll_.reset();

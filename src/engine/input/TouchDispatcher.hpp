@@ -25,8 +25,8 @@ public:
 
     /// Offers the object the rest of one touch first, or, without an id, every touch until it lets go.
     void setFocus(DisplayObject& object, std::optional<TouchId> id);
-    /// Takes from the object whatever focus it holds.
-    void releaseFocus(const DisplayObject& object);
+    /// Takes from the object whatever focus it holds, or only that of one touch.
+    void releaseFocus(const DisplayObject& object, std::optional<TouchId> id = std::nullopt);
 
     /// When off, a second finger is ignored while the first is down.
     bool isMultitouch = true;

@@ -99,6 +99,21 @@ TEST_F(TouchTest, TheFocusIsOfferedItsFingerFirstAndMayBeTakenOver)
     EXPECT_EQ(road(TouchPhase::began, kOutside), "*");
 }
 
+TEST_F(TouchTest, LettingGoOfOneFingerKeepsTheFocusOfTheOthers)
+{
+    Rect& rect = square(stage(), 'A');
+    road(TouchPhase::began, kInside, 1);
+    road(TouchPhase::began, kInside, 2);
+    rect.takeFocus(1);
+    rect.takeFocus(2);
+
+    rect.releaseFocus(1);
+    square(stage(), 'b').releaseFocus(2); // Another object's release takes nothing.
+
+    EXPECT_EQ(road(TouchPhase::moved, kOutside, 1), "*");
+    EXPECT_EQ(road(TouchPhase::moved, kOutside, 2), "A");
+}
+
 TEST_F(TouchTest, AFocusOnAllTouchesLastsUntilItsObjectLetsGoOrEnds)
 {
     Rect& rect = square(stage(), 'A');
