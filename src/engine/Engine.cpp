@@ -1,5 +1,7 @@
 #include "engine/Engine.hpp"
 
+#include <utility>
+
 namespace engine {
 
 Engine::Engine(EngineConfig engineConfig)
@@ -56,6 +58,22 @@ void Engine::sendSystemEvent(SystemEvent event)
     if (event == SystemEvent::suspend)
         errors.run([this] { stage.touches.cancelAll(clock.now()); });
     emitToEach(runtime.system, event);
+}
+
+void Engine::sendAcceleration(AccelerometerEvent event)
+{
+    event.time = clock.now();
+    const auto last = std::exchange(sensors.lastReading_, event.time);
+    if (event.deltaTime <= 0)
+        event.deltaTime = last ? (event.time - *last) / 1000 : 1 / sensors.accelerometerFrequency();
+    emitToEach(sensors.accelerometer, event);
+}
+
+void Engine::sendOrientation(Orientation orientation)
+{
+    const Orientation previous = std::exchange(sensors.orientation_, orientation);
+    if (orientation != previous)
+        emitToEach(sensors.orientationChanged, OrientationEvent{orientation, previous, clock.now()});
 }
 
 } // namespace engine

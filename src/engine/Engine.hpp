@@ -13,6 +13,7 @@
 #include "engine/graphics/Fonts.hpp"
 #include "engine/graphics/Textures.hpp"
 #include "engine/host/BuildSettings.hpp"
+#include "engine/input/Sensors.hpp"
 #include "engine/native/Alerts.hpp"
 #include "engine/native/Device.hpp"
 #include "engine/native/GameService.hpp"
@@ -61,6 +62,7 @@ public:
     Clock clock;
     Random random;
     Runtime runtime;
+    Sensors sensors;
     Files files;
     NativeModules nativeModules;
     Http http{files, errors};
@@ -94,6 +96,10 @@ public:
     void sendTouch(TouchPhase phase, TouchId id, Point position);
     void sendKey(const KeyEvent& event);
     void sendSystemEvent(SystemEvent event);
+    /// Stamps the reading with the clock, and with the time since the reading before when it has none.
+    void sendAcceleration(AccelerometerEvent event);
+    /// Tells the listeners only when the device is held otherwise than before.
+    void sendOrientation(Orientation orientation);
 
 private:
     /// Calls every listener, whatever the others throw.

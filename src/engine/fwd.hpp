@@ -13,6 +13,7 @@ class ErrorBoundary;
 class Clock;
 class Random;
 class Runtime;
+class Sensors;
 class Files;
 class NativeModules;
 class Http;

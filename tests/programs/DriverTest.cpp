@@ -87,6 +87,30 @@ TEST_F(DriverTest, FingersAreRealTouchesAndASuspendCancelsThem)
     EXPECT_EQ(driver.execute("state")["time"], 0);
 }
 
+TEST_F(DriverTest, SensorsAreToldAsThePlatformWouldTellThem)
+{
+    std::vector<AccelerometerEvent> readings;
+    const Subscription accelerometer =
+        engine().sensors.accelerometer.subscribe([&](const AccelerometerEvent& event) { readings.push_back(event); });
+    std::vector<Orientation> turns;
+    const Subscription orientation = engine().sensors.orientationChanged.subscribe(
+        [&](const OrientationEvent& event) { turns.push_back(event.type); });
+
+    for (const char* command :
+         {"accelerometer 0.25 -0.5", "accelerometer 0 -1 0.1 -0.2", "orientation landscapeRight", "orientation faceUp"})
+        EXPECT_EQ(driver.execute(command), Json::object()) << command;
+    for (const char* bad : {"accelerometer", "accelerometer 1", "accelerometer 1 2 3", "accelerometer 1 x",
+                            "accelerometer 1 2 3 4 5", "orientation", "orientation sideways"})
+        EXPECT_TRUE(json::stringAt(driver.execute(bad), "error")) << bad;
+
+    ASSERT_EQ(readings.size(), 2U);
+    EXPECT_EQ(std::tuple(readings[0].xGravity, readings[0].yGravity, readings[0].xInstant),
+              std::tuple(0.25, -0.5, 0.0));
+    EXPECT_EQ(std::tuple(readings[1].yGravity, readings[1].xInstant, readings[1].yInstant),
+              std::tuple(-1.0, 0.1, -0.2));
+    EXPECT_EQ(turns, (std::vector{Orientation::landscapeRight, Orientation::faceUp}));
+}
+
 TEST_F(DriverTest, StateListsEachVisibleTextOnce)
 {
     engine().stage.content.isVisible = false;

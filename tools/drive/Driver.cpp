@@ -85,6 +85,14 @@ void Driver::perform(std::string_view command, CommandLine& line)
         engine().sendSystemEvent(command == "suspend" ? SystemEvent::suspend : SystemEvent::resume);
     } else if (command == "push") {
         push(line);
+    } else if (command == "accelerometer") {
+        accelerometer(line);
+    } else if (command == "orientation") {
+        const std::string_view name = line.rest("NAME");
+        const auto orientation = engine::orientationNamed(name);
+        if (!orientation)
+            throw Error(fmt::format("there is no orientation {}", name));
+        engine().sendOrientation(*orientation);
     } else if (command == "alert") {
         const int button = line.number<int>("N");
         line.expectEnd();
@@ -138,6 +146,17 @@ void Driver::push(CommandLine& line)
     } else {
         throw Error("a push is a token or a remote one");
     }
+}
+
+void Driver::accelerometer(CommandLine& line)
+{
+    engine::AccelerometerEvent reading{.xGravity = line.number<double>("XG"), .yGravity = line.number<double>("YG")};
+    if (!line.isAtEnd()) {
+        reading.xInstant = line.number<double>("XI");
+        reading.yInstant = line.number<double>("YI");
+    }
+    line.expectEnd();
+    engine().sendAcceleration(reading);
 }
 
 void Driver::touch(TouchPhase phase, CommandLine& line)

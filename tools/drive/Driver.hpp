@@ -42,6 +42,7 @@ private:
     void perform(std::string_view command, CommandLine& line);
     void wait(CommandLine& line);
     void push(CommandLine& line);
+    void accelerometer(CommandLine& line);
     void touch(engine::TouchPhase phase, CommandLine& line);
 
     engine::HeadlessHost host_;

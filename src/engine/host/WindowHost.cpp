@@ -2,6 +2,7 @@
 
 #include "engine/host/Launch.hpp"
 #include "engine/host/window/DesktopOpener.hpp"
+#include "engine/host/window/DeviceSensors.hpp"
 #include "engine/host/window/Window.hpp"
 #include "engine/host/window/WindowInput.hpp"
 
@@ -33,6 +34,7 @@ WindowHost::~WindowHost() = default;
 void WindowHost::run()
 {
     WindowInput input(engine_, *window_);
+    DeviceSensors sensors(engine_);
     setClocks();
     engine_.sendSystemEvent(SystemEvent::start);
 
@@ -47,7 +49,7 @@ void WindowHost::run()
         if (!isMinimised)
             runFrame();
         nextFrame = std::max(nextFrame + (isMinimised ? kIdleTime : frameTime), elapsed());
-        handleEventsUntil(nextFrame, input);
+        handleEventsUntil(nextFrame, input, sensors);
     }
 
     setClocks();
@@ -72,7 +74,7 @@ void WindowHost::setClocks()
     engine_.clock.set(elapsed(), systemTime());
 }
 
-void WindowHost::handleEventsUntil(double moment, WindowInput& input)
+void WindowHost::handleEventsUntil(double moment, WindowInput& input, DeviceSensors& sensors)
 {
     // Once the moment has passed the wait is 0, which still takes whatever has queued up during a slow frame.
     const auto timeLeft = [&] { return static_cast<int>(std::ceil(std::max(0.0, moment - elapsed()))); };
@@ -80,6 +82,7 @@ void WindowHost::handleEventsUntil(double moment, WindowInput& input)
     while (!engine_.runtime.isExitRequested() && SDL_WaitEventTimeout(&event, timeLeft()) != 0) {
         setClocks();
         input.handle(event);
+        sensors.handle(event);
     }
 }
 

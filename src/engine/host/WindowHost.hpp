@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class DeviceSensors;
 class Window;
 class WindowInput;
 
@@ -40,7 +41,7 @@ private:
     double elapsed() const;
     void setClocks();
     /// Handles each event as it arrives, until that moment.
-    void handleEventsUntil(double moment, WindowInput& input);
+    void handleEventsUntil(double moment, WindowInput& input, DeviceSensors& sensors);
     void runFrame();
 
     std::unique_ptr<Window> window_;
