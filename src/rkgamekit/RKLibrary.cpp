@@ -57,7 +57,11 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
 // clang-format on
 {
     analytics.scheduleInstallCheck(settings);
-    defineEarlierVersions(loader, {.trials = {settings, credits, engine.clock}});
+    defineEarlierVersions(loader, {.trials = {settings, credits, engine.clock},
+                                   .analyticsV1 = {engine, config.configRK, platform, config.analytics, analytics},
+                                   .fbV1 = {engine, settings, config.fb},
+                                   .fbV2 = {engine, timer, settings, analytics, config.fb},
+                                   .productsDBV1 = {engine.runtime, engine.files, engine.console, credits}});
     engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };
 }
 

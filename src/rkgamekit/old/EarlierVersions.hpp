@@ -3,12 +3,27 @@
 #pragma once
 
 #include "rkgamekit/core/RKRequire.hpp"
+#include "rkgamekit/old/RKAnalyticsV1.hpp"
+#include "rkgamekit/old/RKFBV1.hpp"
+#include "rkgamekit/old/RKProductsDBV1.hpp"
 #include "rkgamekit/services/progress/RKTrialsManager.hpp"
 
 namespace rk {
 
+struct SocialV2Services {
+    engine::Engine& engine;
+    RKTimer& timer;
+    RKSettingsFile& settings;
+    RKAnalytics& analytics;
+    const RKFBConfig& config;
+};
+
 struct EarlierVersionServices {
     TrialsManagerServices trials;
+    AnalyticsV1Services analyticsV1;
+    FBV1Services fbV1;
+    SocialV2Services fbV2;
+    ProductsDBV1Services productsDBV1;
 };
 
 /// Tells the loader how to make each earlier version, on its first request.

@@ -22,6 +22,8 @@ struct RKAnalyticsConfig {
     std::optional<PerStore<std::string>> propertyId;
     /// The event log's keys. In a store whose key is empty it does not start.
     std::optional<PerStore<std::string>> flurry;
+    /// The event log's keys as the first version of this module reads them, from the top of its configuration.
+    PerStore<std::string> storeKeys;
 };
 
 class RKAnalytics : public engine::Tracked {
@@ -69,6 +71,11 @@ public:
 
     /// Goes to the event log, not to the tracker.
     void logEvent(const std::string& name, const EventParameters& parameters = {});
+    /// The event log, or null where there is none (off the phones).
+    EventLog* eventLog() const { return eventLog_; }
+    /// Sends the events from now on through another log, which stands in front of the first or in its place. It
+    /// must outlive this module.
+    void replaceEventLog(EventLog& eventLog) { eventLog_ = &eventLog; }
 
 private:
     void applySampleRate(const engine::HttpResponse& response);

@@ -49,25 +49,38 @@ struct OptionalList {
     }
 };
 
-std::vector<PersistentClass<RKProductRow>::Attribute> productAttributes()
+std::vector<PersistentClass<RKProductRow>::Attribute> productAttributes(const ProductsDBRules& rules)
 {
     using Table = PersistentClass<RKProductRow>;
-    return {Table::attribute<Serializable>("purchaseCredits", &RKProductRow::purchaseCredits),
-            Table::attribute<Serializable>("extraCredits", &RKProductRow::extraCredits),
-            Table::attribute<OptionalList>("chargeCredits", &RKProductRow::chargeCredits),
-            Table::attribute("consumable", &RKProductRow::consumable),
-            Table::attribute("name", &RKProductRow::name),
-            Table::attribute("purchaseCount", &RKProductRow::purchaseCount)};
+    std::vector<Table::Attribute> attributes{
+        Table::attribute<Serializable>("purchaseCredits", &RKProductRow::purchaseCredits),
+        Table::attribute<Serializable>("extraCredits", &RKProductRow::extraCredits),
+        Table::attribute<OptionalList>("chargeCredits", &RKProductRow::chargeCredits),
+        Table::attribute("consumable", &RKProductRow::consumable),
+        Table::attribute("name", &RKProductRow::name),
+        Table::attribute("purchaseCount", &RKProductRow::purchaseCount)};
+    if (!rules.hasBonusAndCount)
+        std::erase_if(attributes, [](const Table::Attribute& attribute) {
+            return attribute.column == engine::db::Identifier("extraCredits") ||
+                   attribute.column == engine::db::Identifier("purchaseCount");
+        });
+    for (Table::Attribute& attribute : attributes)
+        if (attribute.column != engine::db::Identifier("purchaseCount"))
+            attribute.type = rules.columnType;
+    return attributes;
 }
 
 } // namespace
 
-RKProductsDB::Product::Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id)
-    : credits_(&credits), row_(std::move(row)), id_(id)
+RKProductsDB::Product::Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id,
+                               const ProductsDBRules& rules)
+    : credits_(&credits), row_(std::move(row)), id_(id), consumablesAreNeverBought_(rules.consumablesAreNeverBought)
 {}
 
 bool RKProductsDB::Product::alreadyBoughtProduct() const
 {
+    if (consumablesAreNeverBought_ && row_.consumable)
+        return false;
     return std::ranges::all_of(row_.purchaseCredits,
                                [this](const CreditEntry& entry) { return credits_->getCredits(entry.name) != 0; });
 }
@@ -99,8 +112,8 @@ std::optional<double> RKProductsDB::Product::quantityChargeCredit(std::string_vi
     return row_.chargeCredits ? quantityOf(*row_.chargeCredits, credit) : std::nullopt;
 }
 
-RKProductsDB::RKProductsDB(RKProductsDBServices services)
-    : services_(services), db_(services.rkdb.path()), table_(db_, kTableName, productAttributes())
+RKProductsDB::RKProductsDB(RKProductsDBServices services, ProductsDBRules rules)
+    : services_(services), rules_(rules), db_(services.rkdb.path()), table_(db_, kTableName, productAttributes(rules))
 {
     table_.createTable();
     exitListener_ = services_.runtime.system.subscribe([this](engine::SystemEvent event) {
@@ -118,12 +131,12 @@ std::optional<RKProductsDB::Product> RKProductsDB::getProduct(std::string_view n
     const auto stored = table_.findBy("name", std::string(name));
     if (!stored)
         return std::nullopt;
-    return Product(services_.credits, stored->record, stored->id);
+    return Product(services_.credits, stored->record, stored->id, rules_);
 }
 
 const RKProductsDB::Product& RKProductsDB::addNewProduct(const RKProductRow& record)
 {
-    return addedProducts_.insert_or_assign(record.name, Product(services_.credits, record)).first->second;
+    return addedProducts_.insert_or_assign(record.name, addProductFunctions(record)).first->second;
 }
 
 void RKProductsDB::createDB(const std::map<std::string, RKProductRow, std::less<>>& catalogue)
@@ -140,7 +153,8 @@ void RKProductsDB::buyProduct(Product& product)
 {
     chargeCreditsForProduct(product);
     purchaseCreditsForProduct(product);
-    ++product.row_.purchaseCount;
+    if (rules_.hasBonusAndCount)
+        ++product.row_.purchaseCount;
     if (product.id_)
         table_.save({*product.id_, product.row_});
     else if (const auto added = addedProducts_.find(product.row_.name); added != addedProducts_.end())
@@ -164,11 +178,13 @@ RKProductsDB::Product RKProductsDB::productFor(const RKProduct& product) const
 {
     if (auto known = getProduct(product.name))
         return std::move(*known);
-    return Product(services_.credits, {.purchaseCredits = product.purchaseCredits,
-                                       .extraCredits = product.extraCredits,
-                                       .chargeCredits = product.chargeCredits,
-                                       .consumable = product.consumable,
-                                       .name = product.name});
+    return Product(services_.credits,
+                   {.purchaseCredits = product.purchaseCredits,
+                    .extraCredits = product.extraCredits,
+                    .chargeCredits = product.chargeCredits,
+                    .consumable = product.consumable,
+                    .name = product.name},
+                   std::nullopt, rules_);
 }
 
 bool RKProductsDB::alreadyBoughtProduct(const RKProduct& product) const

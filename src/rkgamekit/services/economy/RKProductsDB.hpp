@@ -24,6 +24,16 @@ struct RKProductsDBServices {
     const RKDB& rkdb;
 };
 
+/// What sets the first form of the table and of its products apart.
+struct ProductsDBRules {
+    /// The columns `extraCredits` and `purchaseCount`; without them nothing counts purchases.
+    bool hasBonusAndCount = true;
+    /// The declared type of every column but the id.
+    engine::db::Sql columnType = "TEXT";
+    /// A consumable product is never bought, whatever the player holds.
+    bool consumablesAreNeverBought = false;
+};
+
 /// The columns of a row of the table.
 struct RKProductRow {
     CreditList purchaseCredits;
@@ -41,7 +51,8 @@ public:
     /// A product with the operations that read the player's balances. It holds a copy of its record.
     class Product {
     public:
-        Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id = std::nullopt);
+        Product(const RKCredits& credits, RKProductRow row, std::optional<std::int64_t> id = std::nullopt,
+                const ProductsDBRules& rules = {});
 
         const RKProductRow& row() const { return row_; }
         /// Its row in the table, if it has one.
@@ -63,11 +74,12 @@ public:
         const RKCredits* credits_;
         RKProductRow row_;
         std::optional<std::int64_t> id_;
+        bool consumablesAreNeverBought_;
     };
 
     /// Opens its connection on the library's database and makes the table when it is missing. The connection
     /// closes when the app exits.
-    explicit RKProductsDB(RKProductsDBServices services);
+    explicit RKProductsDB(RKProductsDBServices services, ProductsDBRules rules = {});
 
     /// A product added at run time under that name, else the first row of that name; nothing for an empty name.
     std::optional<Product> getProduct(std::string_view name) const;
@@ -86,7 +98,10 @@ public:
     }
 
     /// A product made from the record as it is now; later changes to the record do not reach it.
-    Product addProductFunctions(const RKProductRow& record) const { return Product(services_.credits, record); }
+    Product addProductFunctions(const RKProductRow& record) const
+    {
+        return Product(services_.credits, record, std::nullopt, rules_);
+    }
     /// Keeps a copy of the record for this run, under its name, in the place of any other of that name.
     const Product& addNewProduct(const RKProductRow& record);
     /// Makes a row for each product of the catalogue, by name, with no purchase counted. Rows are made every time:
@@ -112,6 +127,7 @@ private:
     Product productFor(const RKProduct& product) const;
 
     RKProductsDBServices services_;
+    ProductsDBRules rules_;
     engine::db::Database db_;
     engine::db::PersistentClass<RKProductRow> table_;
     std::map<std::string, Product, std::less<>> addedProducts_;

@@ -15,8 +15,6 @@ using engine::url::encode;
 using Handler = RKFBRequest::Handler;
 
 constexpr const char* kNetwork = "Facebook";
-const Permissions kFriendsPermissions{"public_profile", "user_friends"};
-const Permissions kPublishPermissions{"public_profile", "publish_actions"};
 
 std::string fieldsQuery(const std::vector<std::string>& fields)
 {
@@ -34,11 +32,11 @@ RKFBCallback givingText(RKFB::TextCallback callback)
     };
 }
 
-RKFBRequest publishing(std::string path, RKFBCallback callback)
+RKFBRequest posting(std::string path, Permissions permissions, RKFBCallback callback)
 {
     return {.path = std::move(path),
             .httpMethod = HttpMethod::post,
-            .permissions = kPublishPermissions,
+            .permissions = std::move(permissions),
             .callback = std::move(callback)};
 }
 
@@ -46,8 +44,8 @@ RKFBRequest publishing(std::string path, RKFBCallback callback)
 
 void RKFB::postToWall(engine::SocialParams post, RKFBCallback callback)
 {
-    analytics_.sendSocialHit(kNetwork, "RK-Post to Wall");
-    showDialog(std::move(post), std::move(callback));
+    sendHit(policy_.hits.postToWall);
+    showPostDialog("feed", std::move(post), std::move(callback));
 }
 
 void RKFB::postPhotoToWall(engine::SocialParams post, RKFBCallback callback)
@@ -57,30 +55,31 @@ void RKFB::postPhotoToWall(engine::SocialParams post, RKFBCallback callback)
 
 void RKFB::postPhotoToUserAlbum(engine::SocialParams photo, RKFBCallback callback)
 {
-    RKFBRequest request = publishing("me/photos", std::move(callback));
+    RKFBRequest request = posting("me/photos", policy_.photos, std::move(callback));
     request.params = std::move(photo);
     request.processResponse = Handler::json;
     send(std::move(request));
-    analytics_.sendSocialHit(kNetwork, "RK-Post Photo to Album");
+    sendHit(policy_.hits.postPhotoToUserAlbum);
 }
 
 void RKFB::postAchievement(const std::string& achievementUrl, RKFBCallback callback)
 {
-    RKFBRequest request = publishing("me/achievements", std::move(callback));
+    RKFBRequest request = posting("me/achievements", policy_.publishing, std::move(callback));
     request.params = {{"achievement", achievementUrl}};
     request.processResponse = Handler::json;
     send(std::move(request));
-    analytics_.sendSocialHit(kNetwork, "RK-Post Achievement");
+    sendHit(policy_.hits.postAchievement);
 }
 
 void RKFB::showDialog(engine::SocialParams post, RKFBCallback callback)
 {
+    sendHit(policy_.hits.showDialog);
     showPostDialog("feed", std::move(post), std::move(callback));
 }
 
 void RKFB::showMessageDialog(engine::SocialParams message, RKFBCallback callback)
 {
-    analytics_.sendSocialHit(kNetwork, "RK-Send Message");
+    sendHit(policy_.hits.showMessageDialog);
     showPostDialog("send", std::move(message), std::move(callback));
 }
 
@@ -100,16 +99,14 @@ void RKFB::getUserInfo(JsonCallback callback, const std::string& userId)
         else
             callback(answer.isError ? engine::Json(false) : answer.response);
     };
-    send({.path = encode(userId),
-          .permissions = basicPermissions,
-          .processResponse = Handler::json,
-          .callback = giveUser});
+    send(
+        {.path = encode(userId), .permissions = policy_.basic, .processResponse = Handler::json, .callback = giveUser});
 }
 
 void RKFB::getUserFriends(JsonCallback callback, GraphQuery query)
 {
     sendWithToken({.path = encode(query.userId) + "/friends" + fieldsQuery(query.fields),
-                   .permissions = kFriendsPermissions,
+                   .permissions = policy_.friends,
                    .processResponse = Handler::paged,
                    .filters = std::move(query.filters),
                    .callback = givingData(std::move(callback))});
@@ -126,8 +123,8 @@ void RKFB::getUserFriendsWithApp(JsonCallback callback, GraphQuery query)
 
 void RKFB::setScore(double score, RKFBCallback callback, const std::string& userId)
 {
-    sendWithToken(
-        publishing(encode(userId) + "/scores?score=" + encode(fmt::format("{}", score)), std::move(callback)));
+    sendWithToken(posting(encode(userId) + "/scores?score=" + encode(fmt::format("{}", score)), policy_.publishing,
+                          std::move(callback)));
 }
 
 void RKFB::getScore(JsonCallback callback, const std::string& userId)
@@ -139,14 +136,16 @@ void RKFB::getScore(JsonCallback callback, const std::string& userId)
 
 void RKFB::deleteScore(RKFBCallback callback, const std::string& userId)
 {
-    sendWithToken(publishing(encode(userId) + "/scores?method=delete", std::move(callback)));
+    sendWithToken(posting(encode(userId) + "/scores?method=delete", policy_.publishing, std::move(callback)));
 }
 
 void RKFB::showRequestDialog(engine::SocialParams request, TextCallback callback)
 {
+    sendHit(policy_.hits.showRequestDialog);
     send({.type = RKFBRequest::Type::dialog,
           .path = "apprequests",
           .params = std::move(request),
+          .permissions = policy_.requestDialog,
           .callback = givingText(std::move(callback))});
 }
 
@@ -161,7 +160,7 @@ void RKFB::getReceivedRequests(JsonCallback callback, const GraphQuery& query)
 void RKFB::deleteRequest(const engine::Json& request, TextCallback callback)
 {
     if (const auto id = engine::json::stringAt(request, "id"))
-        sendWithToken(publishing(encode(*id) + "?method=delete", givingText(std::move(callback))));
+        sendWithToken(posting(encode(*id) + "?method=delete", policy_.publishing, givingText(std::move(callback))));
     else if (callback)
         callback(std::nullopt);
 }
@@ -177,9 +176,15 @@ void RKFB::showPostDialog(const char* action, engine::SocialParams params, RKFBC
     send({.type = RKFBRequest::Type::dialog,
           .path = action,
           .params = std::move(params),
-          .permissions = kPublishPermissions,
+          .permissions = policy_.dialogs,
           .processResponse = Handler::post,
           .callback = std::move(callback)});
+}
+
+void RKFB::sendHit(const std::optional<std::string>& action)
+{
+    if (action)
+        analytics_.sendSocialHit(kNetwork, *action);
 }
 
 void RKFB::sendWithToken(RKFBRequest request)

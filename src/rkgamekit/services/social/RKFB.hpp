@@ -83,6 +83,7 @@ private:
 
     void forgetPlayer() override;
 
+    void sendHit(const std::optional<std::string>& action);
     void showPostDialog(const char* action, engine::SocialParams params, RKFBCallback callback);
     /// Sends a request that needs the access token at the end of its query, after a login if that is what it takes.
     void sendWithToken(RKFBRequest request);

@@ -15,7 +15,6 @@ using engine::Json;
 using Handler = RKFBRequest::Handler;
 using Type = RKFBRequest::Type;
 
-constexpr const char* kDidLoginKey = "kRKFBDidLogin";
 constexpr const char* kTimeout = "timeoutTimer";
 
 std::string withoutSecret(std::string text, const std::string& secret)
@@ -26,7 +25,9 @@ std::string withoutSecret(std::string text, const std::string& secret)
     return text;
 }
 
-void gather(Json& gathered, const Json& data, const Json& filters)
+} // namespace
+
+void gatherMatching(Json& gathered, const Json& data, const Json& filters)
 {
     const auto matches = [&](const Json& element) {
         for (const auto& [name, wanted] : json::asObject(filters).items())
@@ -47,11 +48,10 @@ void gather(Json& gathered, const Json& data, const Json& filters)
     }
 }
 
-} // namespace
-
 RKFBSession::RKFBSession(engine::Engine& engine, RKTimer& timer, RKSettingsFile& settings, RKAnalytics& analytics,
-                         const RKFBConfig& config)
-    : TimerControls(timer), engine_(engine), analytics_(analytics), settings_(settings), config_(config)
+                         const RKFBConfig& config, RKFBPolicy policy)
+    : TimerControls(timer), engine_(engine), analytics_(analytics), policy_(std::move(policy)), settings_(settings),
+      config_(config)
 {}
 
 void RKFBSession::login(RKFBCallback callback, Permissions permissions)
@@ -97,7 +97,7 @@ void RKFBSession::send(RKFBRequest request)
     if (inFlight_) {
         queue_.insert(request.queuePush ? queue_.end() : queue_.begin(), std::move(request));
     } else if (!isLoggedIn_) {
-        loginThenSend(basicPermissions, std::move(request));
+        loginThenSend(policy_.basic, std::move(request));
     } else if (needsPermissions && !areGranted(request.permissions) && !request.requestedPermissions) {
         request.requestedPermissions = true;
         const Permissions needed = request.permissions;
@@ -174,7 +174,9 @@ void RKFBSession::ask(const std::shared_ptr<RKFBRequest>& request)
 void RKFBSession::complete(const RKFBAnswer& result)
 {
     stopTimer(kTimeout);
-    answer(inFlight_->callback, result);
+    const RKFBCallback callback = std::move(inFlight_->callback);
+    if (!policy_.dispatchesBeforeCallback)
+        answer(callback, result);
     inFlight_.reset();
 
     if (!queue_.empty()) {
@@ -182,6 +184,8 @@ void RKFBSession::complete(const RKFBAnswer& result)
         queue_.pop_back();
         send(std::move(next));
     }
+    if (policy_.dispatchesBeforeCallback)
+        answer(callback, result);
 }
 
 void RKFBSession::answer(const RKFBCallback& callback, const RKFBAnswer& result)
@@ -202,17 +206,29 @@ void RKFBSession::sessionOpened(const std::string& token, bool isAwaited)
 
     // A login is answered only once it is known what the player has granted.
     const RKFBCallback loginCallback = isAwaited ? std::exchange(inFlight_->callback, {}) : RKFBCallback();
-    const auto noteGranted = [this, loginCallback](const std::optional<Json>& list) {
+    const auto granted = [this, loginCallback](const std::optional<Json>& list) {
         const Json records = list.value_or(Json());
-        granted_.clear();
-        for (const Json& record : json::asList(records))
-            if (json::stringAt(record, "status") == "granted")
-                granted_.insert(json::stringAt(record, "permission").value_or(""));
+        noteGranted(records);
         answer(loginCallback, {.isError = !list, .response = records});
     };
-    getPermissions({.invalidateCache = true, .queuePush = true, .callback = noteGranted});
+    getPermissions({.invalidateCache = true, .queuePush = true, .callback = granted});
     if (isAwaited)
         complete({});
+}
+
+void RKFBSession::noteGranted(const Json& permissions)
+{
+    granted_.clear();
+    if (policy_.granted == RKFBPolicy::GrantedForm::firstEntryKeys) {
+        const Json& list = json::asList(permissions);
+        if (!list.empty())
+            for (const auto& [name, value] : json::asObject(list.front()).items())
+                granted_.insert(name);
+        return;
+    }
+    for (const Json& record : json::asList(permissions))
+        if (json::stringAt(record, "status") == "granted")
+            granted_.insert(json::stringAt(record, "permission").value_or(""));
 }
 
 void RKFBSession::sessionClosed(engine::SessionPhase phase, bool isAwaited)
@@ -248,7 +264,7 @@ void RKFBSession::responded(const engine::SocialResponse& response)
 
 void RKFBSession::pageCame(Json page)
 {
-    gather(inFlight_->gathered, json::field(page, "data"), inFlight_->filters);
+    gatherMatching(inFlight_->gathered, json::field(page, "data"), inFlight_->filters);
 
     // The session goes along with every request, so an address outside the graph is never followed.
     const std::string graph = engine_.social().graphAddress();

@@ -7,6 +7,7 @@
 #include "rkgamekit/core/time/TimerControls.hpp"
 #include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/social/RKFBConfig.hpp"
+#include "rkgamekit/services/social/RKFBPolicy.hpp"
 #include "rkgamekit/services/social/RKFBRequest.hpp"
 
 #include <deque>
@@ -19,6 +20,9 @@ namespace rk {
 /// Gets nothing when the request has failed.
 using JsonCallback = std::function<void(const std::optional<engine::Json>&)>;
 
+/// Adds to `gathered` the elements of a page's `data` whose fields have the values of `filters`.
+void gatherMatching(engine::Json& gathered, const engine::Json& data, const engine::Json& filters);
+
 struct PermissionsOptions {
     std::string userId = "me";
     bool invalidateCache = false;
@@ -29,9 +33,11 @@ struct PermissionsOptions {
 class RKFBSession : protected TimerControls {
 public:
     inline static const Permissions basicPermissions{"public_profile"};
+    /// Every version of the client keeps there whether the player was logged in when last heard of.
+    static constexpr const char* kDidLoginKey = "kRKFBDidLogin";
 
     RKFBSession(engine::Engine& engine, RKTimer& timer, RKSettingsFile& settings, RKAnalytics& analytics,
-                const RKFBConfig& config);
+                const RKFBConfig& config, RKFBPolicy policy = {});
 
     void login(RKFBCallback callback = {}, Permissions permissions = basicPermissions);
     void logout(RKFBCallback callback = {});
@@ -55,6 +61,7 @@ protected:
 
     engine::Engine& engine_;
     RKAnalytics& analytics_;
+    const RKFBPolicy policy_;
 
 private:
     void loginThenSend(Permissions permissions, RKFBRequest waiting);
@@ -62,6 +69,7 @@ private:
     void ask(const std::shared_ptr<RKFBRequest>& request);
     void complete(const RKFBAnswer& answer);
     void answer(const RKFBCallback& callback, const RKFBAnswer& answer);
+    void noteGranted(const engine::Json& permissions);
 
     void sessionOpened(const std::string& token, bool isAwaited);
     void sessionClosed(engine::SessionPhase phase, bool isAwaited);
