@@ -140,10 +140,9 @@ TEST_F(RKFBV1Test, ACancelledLoginDropsWhatWaitedAndTheNextRequestGoesOut)
 TEST_F(RKFBV1Test, ListsGatherEveryPageOnceAndPrintNoToken)
 {
     const std::string graph = server.url("/");
-    network->answers["me/friends"] =
-        Json{{"data", {{{"id", "1"}, {"installed", true}}, {{"id", "2"}}}},
-             {"paging", {{"next", graph + "me/friends?after=2&access_token=page-token"}}}}
-            .dump();
+    network->answers["me/friends"] = Json{{"data", {{{"id", "1"}, {"installed", true}}, {{"id", "2"}}}},
+                                          {"paging", {{"next", graph + "me/friends?after=2&access_token=page-token"}}}}
+                                         .dump();
     network->answers["me/friends?after=2&access_token=page-token"] =
         Json{{"data", {{{"id", "3"}, {"installed", false}}, {{"id", "4"}, {"installed", true}}}}}.dump();
     network->answers["ann/friends?fields=name,installed"] =
@@ -155,9 +154,9 @@ TEST_F(RKFBV1Test, ListsGatherEveryPageOnceAndPrintNoToken)
     fb().getUserFriends(keep("all "));
     fb().getUserFriends([this](const Json&) { fb().getUserFriendsWithApp(keep("app "), "ann"); });
 
-    EXPECT_THAT(calls(), ElementsAre("GET me/friends", "GET me/friends?after=2&access_token=page-token",
-                                     "GET me/friends", "GET me/friends?after=2&access_token=page-token",
-                                     "GET ann/friends?fields=name,installed"));
+    EXPECT_THAT(calls(),
+                ElementsAre("GET me/friends", "GET me/friends?after=2&access_token=page-token", "GET me/friends",
+                            "GET me/friends?after=2&access_token=page-token", "GET ann/friends?fields=name,installed"));
     EXPECT_THAT(results, ElementsAre(R"(all [{"id":"1","installed":true},{"id":"2"},{"id":"3","installed":false},)"
                                      R"({"id":"4","installed":true}])",
                                      R"(app [{"id":"5","installed":true}])"));
