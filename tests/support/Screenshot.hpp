@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace engine {
 
@@ -42,6 +45,16 @@ public:
 private:
     engine::Letterbox screen_;
 };
+
+/// Writes the frame to "<name>.png" in the folder that GLOOP_PICTURES names, for a person to look at. Without that
+/// variable the test only checks what it reads.
+inline void keepPicture(const Screenshot& shot, const std::string& name)
+{
+    const char* folder = std::getenv("GLOOP_PICTURES");
+    if (!folder)
+        return;
+    EXPECT_TRUE(engine::savePng(shot.bitmap, std::filesystem::path(folder) / (name + ".png"))) << name;
+}
 
 /// Matches a colour whose red, green and blue lie within the tolerance.
 inline auto IsColor(engine::Color expected, double tolerance = 0.02)
