@@ -1,10 +1,17 @@
 #include "rkgamekit/display/widgets/RKAlert.hpp"
 
+#include "engine/base/Error.hpp"
 #include "engine/time/Date.hpp"
 
 #include <cmath>
 
 namespace rk {
+namespace {
+
+/// A century of minutes: longer waits are no wait that a run of the app could see, and would overrun the calendar.
+constexpr double kLongestAlertInterval = 100 * 366 * 24 * 60;
+
+} // namespace
 
 RKAlert::RKAlert(RKAlertServices services) : services_(services)
 {
@@ -19,8 +26,12 @@ std::int64_t RKAlert::now() const
 
 std::int64_t RKAlert::minutesFromNow(double minutes) const
 {
+    // The whole minutes go on the calendar, which counts a change of the clocks in between; what is left of a minute
+    // goes on as seconds.
     engine::Date date = engine::localDate(static_cast<double>(now()));
-    date.min += static_cast<int>(std::lround(minutes));
+    const double wholeMinutes = std::trunc(minutes);
+    date.min += static_cast<int>(wholeMinutes);
+    date.sec += static_cast<int>(std::lround((minutes - wholeMinutes) * 60));
     return static_cast<std::int64_t>(engine::localTime(date));
 }
 
@@ -45,6 +56,9 @@ void RKAlert::addAlert(const std::string& title, std::string message, std::vecto
 void RKAlert::addTimeControledAlert(const std::string& title, std::string message, std::vector<std::string> buttons,
                                     engine::Alerts::Listener listener, int timesToDisplay, double timeInterval)
 {
+    if (!(std::abs(timeInterval) <= kLongestAlertInterval))
+        throw engine::Error("ERROR : RKAlert : addTimeControledAlert - the interval must be a number of minutes "
+                            "within a century");
     insert(title, static_cast<double>(minutesFromNow(timeInterval)));
     registrations_[title] = {.message = std::move(message),
                              .buttons = std::move(buttons),

@@ -30,7 +30,7 @@ public:
     void addAlert(const std::string& title, std::string message, std::vector<std::string> buttons,
                   engine::Alerts::Listener listener, int timesToDisplay = -1, int timesPerSession = 1);
     /// The same for an alert that waits that many minutes after its first registration and after each showing; it
-    /// is shown at most once a run.
+    /// is shown at most once a run. An interval of more than a century, or of no number, is a programming error.
     void addTimeControledAlert(const std::string& title, std::string message, std::vector<std::string> buttons,
                                engine::Alerts::Listener listener, int timesToDisplay, double timeInterval);
 

@@ -1,6 +1,9 @@
 #include "rkgamekit/display/widgets/RKAlert.hpp"
 
+#include "engine/base/Error.hpp"
 #include "support/EngineTest.hpp"
+
+#include <limits>
 
 namespace rk {
 namespace {
@@ -117,6 +120,49 @@ TEST_F(RKAlertTest, DontShowAgainHoldsUntilAReset)
     alerts().resetAlert("Rate it's game");
     EXPECT_TRUE(shows("Rate it's game"));
     EXPECT_EQ(alerts().getLastTimeDisplayed("nothing"), std::nullopt);
+}
+
+TEST_F(RKAlertTest, ARegistrationAgainInTheSameRunStartsTheRunsCountAgain)
+{
+    addRate(0);
+    EXPECT_TRUE(shows("Rate it's game"));
+    EXPECT_FALSE(shows("Rate it's game"));
+
+    addRate(0);
+    EXPECT_TRUE(shows("Rate it's game"));
+}
+
+TEST_F(RKAlertTest, TitlesThatLookLikeStatementsAreTitlesLikeAnyOther)
+{
+    const std::vector<std::string> titles{"'); DROP TABLE alerts; --", "\" OR 1=1 --", "?", "100%_off"};
+    for (const std::string& title : titles)
+        alerts().addAlert(title, "Hi", {"OK"}, {}, 1);
+    for (const std::string& title : titles)
+        EXPECT_TRUE(shows(title)) << title;
+
+    nextRun(kMinute);
+    for (const std::string& title : titles) {
+        alerts().addAlert(title, "Hi", {"OK"}, {}, 1);
+        EXPECT_FALSE(shows(title)) << title;
+        EXPECT_EQ(alerts().getLastTimeDisplayed(title), kAlertsStart) << title;
+    }
+}
+
+TEST_F(RKAlertTest, AnIntervalCountsWhatIsLeftOfAMinuteInSeconds)
+{
+    const auto addHalf = [this](double minutes) {
+        alerts().addTimeControledAlert("Half", "Soon", {"OK"}, {}, 0, minutes);
+    };
+    addHalf(0.5);
+    nextRun(29);
+    addHalf(0.5);
+    EXPECT_FALSE(shows("Half"));
+    nextRun(1);
+    addHalf(0.5);
+    EXPECT_TRUE(shows("Half"));
+
+    EXPECT_THROW(addHalf(std::numeric_limits<double>::quiet_NaN()), engine::Error);
+    EXPECT_THROW(addHalf(1e12), engine::Error);
 }
 
 } // namespace
