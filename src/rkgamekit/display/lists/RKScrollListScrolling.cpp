@@ -19,7 +19,6 @@ constexpr double kQuickSwipeTime = 500;
 constexpr double kShortestDragTime = 1;
 /// The list glides on by as much in each frame as the finger went in this many ms.
 constexpr double kGlideTime = 1000.0 / 50;
-constexpr double kFriction = 0.9;
 
 } // namespace
 
