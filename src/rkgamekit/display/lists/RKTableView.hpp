@@ -6,7 +6,8 @@
 // The paged RKScrollList is the list of the style toolkit; this one stays for games that build their lists from data.
 //
 //     auto list = RKTableView<std::string>::newList(engine, {.data = {"Reef", "Kelp", "Wreck"},
-//                                                            .onRelease = [](const engine::TouchEvent&) { return true; }});
+//                                                            .onRelease = [](const engine::TouchEvent&) { return true;
+//                                                            }});
 #pragma once
 
 #include "engine/Engine.hpp"
@@ -14,8 +15,9 @@
 #include "engine/display/Text.hpp"
 #include "rkgamekit/display/lists/TableList.hpp"
 
-#include <concepts>
 #include <fmt/format.h>
+
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -139,10 +141,9 @@ private:
         if constexpr (fmt::is_formattable<Row>::value) {
             return [&fonts = engine.fonts](const Row& data) {
                 constexpr double kDefaultTextSize = 16;
-                auto text = std::make_unique<engine::Text>(
-                    fonts, engine::TextOptions{.text = fmt::format("{}", data),
-                                               .font = engine::kSystemFontBold,
-                                               .fontSize = kDefaultTextSize});
+                auto text = std::make_unique<engine::Text>(fonts, engine::TextOptions{.text = fmt::format("{}", data),
+                                                                                      .font = engine::kSystemFontBold,
+                                                                                      .fontSize = kDefaultTextSize});
                 text->setFillColor(engine::kWhite);
                 text->setAnchor({0, 0.5});
                 text->setPosition({20, 24});

@@ -28,11 +28,16 @@ void TableList::layOut(double listTop, double listBottom, const std::string& cat
     const double viewable = std::min(screen.content.height, screen.visible.height());
     viewSize = viewable - top - bottom;
 
-    // Headers are lower than rows, so a list with headers may need more rows to fill the view.
-    double lowest = rowSize;
-    for (int id = 1; id <= entryCount(); ++id)
-        lowest = std::min(lowest, heightOf(id));
-    numRender = std::min(static_cast<int>(std::ceil(viewSize / lowest)) + 2, entryCount());
+    // As many rows as the most entries that one view can hold, and two more. Headers are lower than rows, so a list
+    // with headers may need more than a list of rows alone.
+    int most = 0;
+    for (int first = 1, last = 0; first <= entryCount(); ++first) {
+        last = std::max(last, first - 1);
+        while (last < entryCount() && entry(last + 1).yInit + heightOf(last + 1) - entry(first).yInit < viewSize)
+            ++last;
+        most = std::max(most, std::min(last + 1, entryCount()) - first + 1);
+    }
+    numRender = std::min(most + 2, entryCount());
 
     for (int id = 1; id <= entryCount(); ++id) {
         if (entry(id).typeData != TypeData::header)
@@ -73,15 +78,18 @@ std::vector<TableRow*> TableList::rows() const
 
 TableRow& TableList::render(TableRow* row, int id)
 {
+    // The floating header shows the category; a row on a header's entry only keeps its place.
+    const bool isHeader = entry(id).typeData == TypeData::header;
+    auto content = isHeader ? nullptr : contentOf(id)();
     if (!row) {
-        auto made = newListItem(renderParams, contentOf(id)(), id);
+        auto made = newListItem(renderParams, std::move(content), id);
         row = made.get();
         listItems.insert(std::move(made));
     } else {
-        row->showContent(contentOf(id)());
+        row->showContent(std::move(content));
         row->id = id;
     }
-    row->showAsHeader(entry(id).typeData == TypeData::header);
+    row->showAsHeader(isHeader);
     return *row;
 }
 

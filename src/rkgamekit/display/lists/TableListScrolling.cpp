@@ -26,26 +26,19 @@ constexpr double kBounceTime = 400;
 void TableList::start(Step step)
 {
     const auto listen = [this](void (TableList::*frameStep)(const FrameEvent&)) {
-        return engine_.runtime.enterFrame.connect(*this, [this, frameStep](const FrameEvent& event) {
-            (this->*frameStep)(event);
-        });
+        return engine_.runtime.enterFrame.connect(
+            *this, [this, frameStep](const FrameEvent& event) { (this->*frameStep)(event); });
     };
     auto& subscription = steps_[static_cast<int>(step)];
     if (subscription)
         return;
     switch (step) {
-    case Step::highlight:
-        subscription = listen(&TableList::showHighlight);
-        break;
-    case Step::fling:
-        subscription = listen(&TableList::scrollList);
-        break;
+    case Step::highlight: subscription = listen(&TableList::showHighlight); break;
+    case Step::fling: subscription = listen(&TableList::scrollList); break;
     case Step::header:
         subscription = engine_.runtime.enterFrame.connect(*this, [this](const FrameEvent&) { moveCat(); });
         break;
-    case Step::velocity:
-        subscription = listen(&TableList::trackVelocity);
-        break;
+    case Step::velocity: subscription = listen(&TableList::trackVelocity); break;
     }
 }
 
@@ -80,9 +73,8 @@ std::unique_ptr<TableRow> TableList::newListItem(const TableRowLook& look,
     auto row = std::make_unique<TableRow>(engine_, look, rowSize, id);
     row->showContent(std::move(content));
     TableRow& touched = *row;
-    row->touchHandling = row->touch.connect(*this, [this, &touched](const TouchEvent& event) {
-        return newListItemHandler(touched, event);
-    });
+    row->touchHandling = row->touch.connect(
+        *this, [this, &touched](const TouchEvent& event) { return newListItemHandler(touched, event); });
     return row;
 }
 

@@ -18,8 +18,10 @@ StyledText* shadowOf(engine::Group& group, const RKStyle& style, const AnimatedL
 {
     if (!options.shadowStyle)
         return nullptr;
-    return &group.insert(style.newText(
-        {.style = *options.shadowStyle, .label = options.label, .x = options.shadowOffset.x, .y = options.shadowOffset.y}));
+    return &group.insert(style.newText({.style = *options.shadowStyle,
+                                        .label = options.label,
+                                        .x = options.shadowOffset.x,
+                                        .y = options.shadowOffset.y}));
 }
 
 } // namespace

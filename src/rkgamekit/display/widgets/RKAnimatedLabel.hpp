@@ -1,8 +1,8 @@
 // A styled text, with a shadow copy if asked, that plays once: it rises, grows and fades out, then calls back. It stays
 // in its parent at alpha 0 afterwards; removing it is the caller's business.
 //
-//     auto& bonus = insert(std::make_unique<RKAnimatedLabel>(style, tweens, screen, AnimatedLabelOptions{.label = "+5"}));
-//     bonus.play([&bonus] { bonus.removeSelf(); });
+//     auto& bonus = insert(std::make_unique<RKAnimatedLabel>(style, tweens, screen, AnimatedLabelOptions{.label =
+//     "+5"})); bonus.play([&bonus] { bonus.removeSelf(); });
 #pragma once
 
 #include "engine/display/Group.hpp"

@@ -36,7 +36,8 @@ struct DiscreteIndicatorOptions {
 /// One marker: its empty picture, and its full one above.
 class IndicatorMarker : public engine::Group {
 public:
-    IndicatorMarker(std::unique_ptr<engine::DisplayObject> emptyImage, std::unique_ptr<engine::DisplayObject> fullImage);
+    IndicatorMarker(std::unique_ptr<engine::DisplayObject> emptyImage,
+                    std::unique_ptr<engine::DisplayObject> fullImage);
 
     /// Shows the full picture, or the empty one.
     void setFull(bool isFull);

@@ -28,9 +28,9 @@ RKRadioButtons::RKRadioButtons(const RKStyle& style, RadioButtonsOptions options
         selected.onRelease = choosing(std::move(selected.onRelease), true);
         deselected.onRelease = choosing(std::move(deselected.onRelease), false);
 
-        auto& button = insert(style.newStateButton({.states = {std::move(selected), std::move(deselected)},
-                                                    .initialState = index == options.initialIndex ? kSelected
-                                                                                                   : kDeselected}));
+        auto& button =
+            insert(style.newStateButton({.states = {std::move(selected), std::move(deselected)},
+                                         .initialState = index == options.initialIndex ? kSelected : kDeselected}));
         button.setPosition({(index - 1) * options.buttonOffset.x, (index - 1) * options.buttonOffset.y});
         buttons.push_back(&button);
         ++index;
@@ -74,7 +74,8 @@ void RKRadioButtons::deselectAllButtons()
 
 int RKRadioButtons::selectedButtonsCount() const
 {
-    return static_cast<int>(std::ranges::count_if(buttons, [](const RKStateButton* button) { return isSelected(*button); }));
+    return static_cast<int>(
+        std::ranges::count_if(buttons, [](const RKStateButton* button) { return isSelected(*button); }));
 }
 
 RKStateButton& RKRadioButtons::buttonAt(int index) const

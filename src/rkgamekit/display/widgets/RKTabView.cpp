@@ -52,9 +52,9 @@ RKTabView::RKTabView(TabViewServices services, TabViewOptions options)
         selected.style = tab.selectedStyle;
         selected.label = tab.label;
 
-        auto& button = buttonView.insert(services.style.newStateButton(
-            {.states = {std::move(unselected), std::move(selected)},
-             .initialState = StateKey(index == options.initialContentIndex)}));
+        auto& button = buttonView.insert(
+            services.style.newStateButton({.states = {std::move(unselected), std::move(selected)},
+                                           .initialState = StateKey(index == options.initialContentIndex)}));
         button.setAnchor({0, 0});
         button.setPosition(place);
         place = place + options.buttonOffset + axis.step(axis.pick(button.contentWidth(), button.contentHeight()));

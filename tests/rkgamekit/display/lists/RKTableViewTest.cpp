@@ -115,7 +115,8 @@ TEST_F(RKTableViewTest, ADragMovesTheRowsThatLeaveTheTopToTheBottomWithTheNextEn
     int made = 0;
     Names& list = show({.data = namesUpTo(30), .callback = [&](const std::string& name) {
                             ++made;
-                            auto text = std::make_unique<engine::Text>(engine().fonts, engine::TextOptions{.text = name});
+                            auto text =
+                                std::make_unique<engine::Text>(engine().fonts, engine::TextOptions{.text = name});
                             return text;
                         }});
     EXPECT_EQ(made, 9);
@@ -372,8 +373,8 @@ TEST_F(RKTableViewTest, CategoriesStandInTheirOrderEachUnderAHeaderThatStaysAtTh
     EXPECT_THAT(list.order, ElementsAre("Wreck", "Cave", "Reef", "Kelp"));
     std::vector<std::string> entries;
     for (const auto& item : std::span(list.itemData).first(9))
-        entries.push_back(fmt::format("{}{}@{}", item.typeData == rk::TypeData::header ? "# " : "", item.objectData,
-                                      item.yInit));
+        entries.push_back(
+            fmt::format("{}{}@{}", item.typeData == rk::TypeData::header ? "# " : "", item.objectData, item.yInit));
     EXPECT_THAT(entries, ElementsAre("# Wreck@0", "Wreck 1@24", "# Cave@84", "# Reef@108", "Reef 1@132", "Reef 2@192",
                                      "Reef 3@252", "# Kelp@312", "Kelp 1@336"));
     ASSERT_EQ(list.c.size(), 4U);
@@ -397,9 +398,15 @@ TEST_F(RKTableViewTest, CategoriesStandInTheirOrderEachUnderAHeaderThatStaysAtTh
     EXPECT_THAT(headerYs(), ElementsAre(-48, -24, 0, 202));
     touch(TouchPhase::ended, {160, 90});
 
-    // Header rows show no backgrounds and take no taps.
-    const TableRow& header = *list.rows().front();
-    EXPECT_FALSE(header.colorRect->isVisible);
+    // A row on a header's entry keeps its place, and shows neither its background nor any content.
+    const auto headers = std::ranges::count_if(list.rows(), [](const TableRow* row) {
+        if (row->isHeader()) {
+            EXPECT_FALSE(row->colorRect->isVisible);
+            EXPECT_EQ(row->numChildren(), 1U);
+        }
+        return row->isHeader();
+    });
+    EXPECT_GE(headers, 1);
 }
 
 TEST_F(RKTableViewTest, RowsUnderHeadersAreRecycledAtTheirEntriesPlaces)
@@ -409,8 +416,8 @@ TEST_F(RKTableViewTest, RowsUnderHeadersAreRecycledAtTheirEntriesPlaces)
         for (int i = 1; i <= 10; ++i)
             data.push_back(fmt::format("{} {}", category, i));
     Names& list = show({.data = data, .cat = firstWord});
-    // 24 high headers, so more rows than a list of rows alone.
-    EXPECT_EQ(list.numRender, 20);
+    // A view can hold a header and seven rows, one more entry than rows alone.
+    EXPECT_EQ(list.numRender, 10);
 
     for (const double distance : {-700.0, -700.0, 500.0}) {
         drag({160, 250}, {160, 250 + distance / 2}, 400);

@@ -20,7 +20,10 @@ protected:
         return stage().add<rk::RKAnimatedLabel>(lib().style, lib().tweens, lib().screen, options);
     }
 
-    std::function<void()> counting() { return [this] { ++callbacks; }; }
+    std::function<void()> counting()
+    {
+        return [this] { ++callbacks; };
+    }
 
     int callbacks = 0;
 };

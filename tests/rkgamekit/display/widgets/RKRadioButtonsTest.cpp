@@ -27,10 +27,12 @@ protected:
                 return [this, i, state] { calls += fmt::format("{} {} ", state, i); };
             };
             options.buttonsParams.push_back(
-                {rk::ButtonStateParams{.style = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "green", .overImage = "white"},
-                                       .onRelease = release("on")},
-                 rk::ButtonStateParams{.style = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "red", .overImage = "white"},
-                                       .onRelease = release("off")}});
+                {rk::ButtonStateParams{
+                     .style = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "green", .overImage = "white"},
+                     .onRelease = release("on")},
+                 rk::ButtonStateParams{
+                     .style = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "red", .overImage = "white"},
+                     .onRelease = release("off")}});
         }
         auto& radio = stage().add<rk::RKRadioButtons>(style(), std::move(options));
         radio.setPosition(kFirstButton);

@@ -33,12 +33,11 @@ protected:
         if (options.buttonOffset == Point{})
             options.buttonOffset = {10, 0};
         for (int i = 1; i <= 3; ++i)
-            options.buttons.push_back({.label = fmt::format("{}", i),
-                                       .defaultStyle = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "red",
-                                                                       .overImage = "white"},
-                                       .selectedStyle = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "green",
-                                                                        .overImage = "white"},
-                                       .sound = i == 2 ? &kTabSound : nullptr});
+            options.buttons.push_back(
+                {.label = fmt::format("{}", i),
+                 .defaultStyle = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "red", .overImage = "white"},
+                 .selectedStyle = rk::ButtonStyle{.sheet = kSheet, .defaultImage = "green", .overImage = "white"},
+                 .sound = i == 2 ? &kTabSound : nullptr});
         options.contentCallback = [this](int index) -> std::unique_ptr<engine::DisplayObject> {
             log += fmt::format("ask {} ", index);
             if (index > 2)
@@ -47,12 +46,15 @@ protected:
             content->setFillColor(index == 1 ? kBlue : kRed);
             return content;
         };
-        options.callbacks = {.onInsert = [this](rk::RKTabView& view, engine::DisplayObject& content) {
-                                 log += fmt::format("insert {} ", &content == view.getContent() ? "shown" : "other");
-                             },
-                             .onRemove = [this](rk::RKTabView& view, engine::DisplayObject& content) {
-                                 log += fmt::format("remove {} ", content.parent() == &view.contentView ? "in" : "out");
-                             }};
+        options.callbacks = {
+            .onInsert =
+                [this](rk::RKTabView& view, engine::DisplayObject& content) {
+                    log += fmt::format("insert {} ", &content == view.getContent() ? "shown" : "other");
+                },
+            .onRemove =
+                [this](rk::RKTabView& view, engine::DisplayObject& content) {
+                    log += fmt::format("remove {} ", content.parent() == &view.contentView ? "in" : "out");
+                }};
         return stage().add<rk::RKTabView>(rk::TabViewServices{style(), lib().audio}, std::move(options));
     }
 
