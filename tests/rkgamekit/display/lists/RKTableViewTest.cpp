@@ -437,6 +437,34 @@ TEST_F(RKTableViewTest, RowsUnderHeadersAreRecycledAtTheirEntriesPlaces)
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(RKTableViewTest, ARowMadeByHandAnswersThroughItsList)
+{
+    Names& list = showNames(3);
+    std::vector<std::string> tapped;
+    auto& row = stage().insert(list.newListItem({{.defaultImage = "released.png",
+                                                  .over = "pressed.png",
+                                                  .bgWidth = 100,
+                                                  .bgHeight = 40,
+                                                  .onRelease =
+                                                      [&](const engine::TouchEvent&) {
+                                                          tapped.emplace_back("by hand");
+                                                          return true;
+                                                      }},
+                                                 "Bonus",
+                                                 {},
+                                                 7}));
+    row.setPosition({0, 440});
+    EXPECT_EQ(row.id, 7);
+    EXPECT_EQ(dynamic_cast<engine::Text&>(row.child(2)).text(), "Bonus");
+    EXPECT_FALSE(row.over->isVisible);
+
+    list.enableSelected();
+    tap({50, 460});
+    EXPECT_THAT(tapped, ElementsAre("by hand"));
+    EXPECT_TRUE(row.over->isVisible);
+    EXPECT_EQ(list.highlighted(), &row);
+}
+
 TEST_F(RKTableViewTest, InTableFindsAValueAmongThoseOfATable)
 {
     const std::vector<std::string> packs{"Reef", "Kelp"};
