@@ -30,7 +30,7 @@ std::optional<MapLinkId> linkIdOf(const Json& value)
     return std::nullopt;
 }
 
-Json without(Json object, std::initializer_list<const char*> keys)
+Json objectWithout(Json object, std::initializer_list<const char*> keys)
 {
     for (const char* key : keys)
         object.erase(key);
@@ -67,12 +67,12 @@ std::optional<MapDocument> MapDocument::fromJson(const Json& document, std::stri
     if (!links)
         return fail("\"links\" is no list");
 
-    MapDocument map{.fields = without(document, {"layers", "links"})};
+    MapDocument map{.fields = objectWithout(document, {"layers", "links"})};
     for (std::size_t layerNumber = 1; const Json& layer : *layers) {
         const Json& items = json::field(layer, "items");
         if (!items.is_array())
             return fail(fmt::format("layer {} has no list of items", layerNumber));
-        MapLayer& read = map.layers.emplace_back(MapLayer{.fields = without(layer, {"items"})});
+        MapLayer& read = map.layers.emplace_back(MapLayer{.fields = objectWithout(layer, {"items"})});
         for (std::size_t itemNumber = 1; const Json& item : items) {
             if (!item.is_object())
                 return fail(fmt::format("item {} of layer {} is no object", itemNumber, layerNumber));
