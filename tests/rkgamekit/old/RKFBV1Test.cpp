@@ -24,8 +24,16 @@ public:
         : ScriptedSocialNetwork(timers), graph_(std::move(graph))
     {}
     std::string graphAddress() const override { return graph_; }
+    void login(const std::string& appId, const std::vector<std::string>& permissions, SessionListener listener) override
+    {
+        session_ = listener;
+        ScriptedSocialNetwork::login(appId, permissions, std::move(listener));
+    }
+    /// The session ends by itself, as when the player removes the app from the network.
+    void endSession() const { session_(engine::SessionEvent{engine::SessionPhase::logout}); }
 
 private:
+    SessionListener session_;
     std::string graph_;
 };
 
@@ -260,6 +268,23 @@ TEST_F(RKFBV1Test, AnErrorFailsTheWaitingRequestsButNotTheOneInFlight)
 
     fb().getPlatformInfo();
     EXPECT_THAT(calls(), ElementsAre("GET platform"));
+}
+
+TEST_F(RKFBV1Test, ASessionThatEndsFinishesTheRequestInFlightAndItsLateAnswerIsTakenForNoOther)
+{
+    logIn();
+    network->delay = 500;
+    network->answers["me/friends"] = R"({"data":[{"id":"1"}]})";
+    fb().getUserFriends(keep("friends "));
+    fb().likeObject("x", keep("like "));
+    wait(100);
+
+    network->endSession();
+    fb().getUserInfo(keep("me "));
+
+    EXPECT_THAT(calls(), ElementsAre("GET me/friends", kV1Login, "GET me"));
+    EXPECT_THAT(results, ElementsAre("friends []", R"(me {"id":"100","name":"Ann"})"));
+    EXPECT_TRUE(fb().isLoggedIn());
 }
 
 TEST_F(RKFBV1Test, APostWithoutACallbackIsConfirmedByAnAlertAndDialogsAndPhotosGoOut)
