@@ -64,7 +64,7 @@ class RKFBV1 : public engine::Tracked {
 public:
     static constexpr const char* kModulePath = "rkgamekit.old.RKFB-v1";
     /// The build setting that holds the application's access token. It is a secret: never printed.
-    static constexpr const char* kAppTokenSetting = "fbAppToken";
+    static constexpr const char* kAppTokenSetting = "socialAppToken";
     inline static const Permissions defaultPermissions{"basic_info", "publish_stream", "user_likes", "friends_likes",
                                                        "publish_actions"};
 
