@@ -2,7 +2,7 @@
 
 namespace rk {
 
-const RKFBPolicy RKFBV2::kPolicy{
+const SocialClientPolicy RKFBV2::kPolicy{
     .basic = {"basic_info"},
     .loginDefault = {"basic_info", "user_likes", "friends_likes", "publish_stream", "publish_actions"},
     .friends = {"basic_info", "user_friends"},
@@ -16,7 +16,7 @@ const RKFBPolicy RKFBV2::kPolicy{
              .showDialog = "Show Dialog",
              .showMessageDialog = "Send Message",
              .showRequestDialog = "App Request"},
-    .granted = RKFBPolicy::GrantedForm::firstEntryKeys,
+    .granted = SocialClientPolicy::GrantedForm::firstEntryKeys,
     .dispatchesBeforeCallback = true,
 };
 

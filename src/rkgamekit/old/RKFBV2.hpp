@@ -13,7 +13,7 @@ namespace rk {
 class RKFBV2 : private RKFB {
 public:
     static constexpr const char* kModulePath = "rkgamekit.old.RKFB-v2";
-    static const RKFBPolicy kPolicy;
+    static const SocialClientPolicy kPolicy;
 
     RKFBV2(engine::Engine& engine, RKTimer& timer, RKSettingsFile& settings, RKAnalytics& analytics,
            const RKFBConfig& config)

@@ -71,8 +71,6 @@ public:
 
     /// Goes to the event log, not to the tracker.
     void logEvent(const std::string& name, const EventParameters& parameters = {});
-    /// The event log, or null where there is none (off the phones).
-    EventLog* eventLog() const { return eventLog_; }
     /// Sends the events from now on through another log, which stands in front of the first or in its place. It
     /// must outlive this module.
     void replaceEventLog(EventLog& eventLog) { eventLog_ = &eventLog; }

@@ -49,7 +49,7 @@ void gatherMatching(Json& gathered, const Json& data, const Json& filters)
 }
 
 RKFBSession::RKFBSession(engine::Engine& engine, RKTimer& timer, RKSettingsFile& settings, RKAnalytics& analytics,
-                         const RKFBConfig& config, RKFBPolicy policy)
+                         const RKFBConfig& config, SocialClientPolicy policy)
     : TimerControls(timer), engine_(engine), analytics_(analytics), policy_(std::move(policy)), settings_(settings),
       config_(config)
 {}
@@ -219,7 +219,7 @@ void RKFBSession::sessionOpened(const std::string& token, bool isAwaited)
 void RKFBSession::noteGranted(const Json& permissions)
 {
     granted_.clear();
-    if (policy_.granted == RKFBPolicy::GrantedForm::firstEntryKeys) {
+    if (policy_.granted == SocialClientPolicy::GrantedForm::firstEntryKeys) {
         const Json& list = json::asList(permissions);
         if (!list.empty())
             for (const auto& [name, value] : json::asObject(list.front()).items())

@@ -7,8 +7,8 @@
 #include "rkgamekit/core/time/TimerControls.hpp"
 #include "rkgamekit/fwd.hpp"
 #include "rkgamekit/services/social/RKFBConfig.hpp"
-#include "rkgamekit/services/social/RKFBPolicy.hpp"
 #include "rkgamekit/services/social/RKFBRequest.hpp"
+#include "rkgamekit/services/social/SocialClientPolicy.hpp"
 
 #include <deque>
 #include <map>
@@ -37,7 +37,7 @@ public:
     static constexpr const char* kDidLoginKey = "kRKFBDidLogin";
 
     RKFBSession(engine::Engine& engine, RKTimer& timer, RKSettingsFile& settings, RKAnalytics& analytics,
-                const RKFBConfig& config, RKFBPolicy policy = {});
+                const RKFBConfig& config, SocialClientPolicy policy = {});
 
     void login(RKFBCallback callback = {}, Permissions permissions = basicPermissions);
     void logout(RKFBCallback callback = {});
@@ -61,7 +61,7 @@ protected:
 
     engine::Engine& engine_;
     RKAnalytics& analytics_;
-    const RKFBPolicy policy_;
+    const SocialClientPolicy policy_;
 
 private:
     void loginThenSend(Permissions permissions, RKFBRequest waiting);

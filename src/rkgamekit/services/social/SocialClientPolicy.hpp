@@ -10,7 +10,7 @@
 
 namespace rk {
 
-struct RKFBHits {
+struct SocialHitActions {
     // Actions of the social hits; none is sent for an absent one.
     std::optional<std::string> postToWall = "RK-Post to Wall";
     std::optional<std::string> postPhotoToUserAlbum = "RK-Post Photo to Album";
@@ -20,7 +20,7 @@ struct RKFBHits {
     std::optional<std::string> showRequestDialog;
 };
 
-struct RKFBPolicy {
+struct SocialClientPolicy {
     /// How the answer to "permissions" says what was granted.
     enum class GrantedForm {
         /// A list of records, each with a `permission` and a `status` that reads "granted" when it is.
@@ -41,7 +41,7 @@ struct RKFBPolicy {
     Permissions publishing{"public_profile", "publish_actions"};
     Permissions requestDialog;
 
-    RKFBHits hits;
+    SocialHitActions hits;
     GrantedForm granted = GrantedForm::statusRecords;
     /// The next request goes out before the finished one's callback runs, so that a request made in that callback
     /// waits behind those already queued.
