@@ -1,6 +1,5 @@
 // The table view, the radio buttons, the tab view, the animated label and the level indicator in the game's own look,
-// on a card over the title screen. Each test writes its pictures into "pictures/" of the folder it runs in, so that
-// they can be looked at.
+// on a card over the title screen. With GLOOP_PICTURES set, each test keeps its frames there to be looked at.
 #include "engine/base/Json.hpp"
 #include "engine/graphics/Bitmap.hpp"
 #include "game/GeneralStylesheet.hpp"
@@ -70,12 +69,11 @@ protected:
         return engine().stage.panels;
     }
 
-    /// Draws the screen into pictures/NAME.png, and gives the drawing.
+    /// Draws the screen, and keeps the drawing under that name.
     Screenshot picture(const std::string& name)
     {
         Screenshot shot(host());
-        std::filesystem::create_directories("pictures");
-        EXPECT_TRUE(engine::savePng(shot.bitmap, std::filesystem::path("pictures") / (name + ".png")));
+        keepPicture(shot, name);
         return shot;
     }
 
