@@ -162,11 +162,21 @@ Transition Transitions::from(DisplayObject& target, TransitionParams params, Lif
     return start(target, std::move(params), std::move(owner));
 }
 
+std::array<Transition, 2> Transitions::dissolve(DisplayObject& source, DisplayObject& destination, double time,
+                                                double delay)
+{
+    destination.alpha = 0;
+    return {to(source, {.time = time, .delay = delay, .alpha = 0}),
+            to(destination, {.time = time, .delay = delay, .alpha = 1})};
+}
+
 Transition Transitions::start(DisplayObject& target, TransitionParams params, Lifetime owner)
 {
     const auto state = pool_.make(clock_, target.lifetime(), std::move(owner), std::move(params));
     running_.add(state);
-    return Transition(state);
+    const Transition handle(state);
+    started.emit(handle);
+    return handle;
 }
 
 void Transitions::update()

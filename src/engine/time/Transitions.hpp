@@ -4,9 +4,11 @@
 #include "engine/base/CallbackList.hpp"
 #include "engine/base/ErrorBoundary.hpp"
 #include "engine/base/Pool.hpp"
+#include "engine/base/Signal.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/Easing.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +81,13 @@ public:
     Transition to(DisplayObject& target, TransitionParams params, Lifetime owner = {});
     /// Puts the target at the values of `params` and moves it back to where it was.
     Transition from(DisplayObject& target, TransitionParams params, Lifetime owner = {});
+    /// Fades the source out while the destination, made transparent at once, fades in. Each ends early with its
+    /// object.
+    std::array<Transition, 2> dissolve(DisplayObject& source, DisplayObject& destination, double time,
+                                       double delay = 0);
+
+    /// Raised for every transition that starts, whoever started it.
+    Signal<void(const Transition&), Transitions> started;
 
     void update();
 
