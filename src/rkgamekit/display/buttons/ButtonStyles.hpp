@@ -1,6 +1,7 @@
 // The record and the options of styled buttons, state buttons and state images.
 #pragma once
 
+#include "rkgamekit/core/sheets/ReferencePoint.hpp"
 #include "rkgamekit/display/buttons/ButtonWidgetOptions.hpp"
 #include "rkgamekit/display/buttons/StateKey.hpp"
 #include "rkgamekit/display/images/ImageDescriptor.hpp"
@@ -32,6 +33,13 @@ struct ButtonStyle {
     engine::Directory baseDir = engine::Directory::resources;
     bool textOnly = false;
     bool isEnabled = true;
+
+    // Read only by the first version of the styles, whose buttons without frames are drawn shapes, and whose label
+    // may be placed by a reference point.
+    std::optional<engine::Color> defaultColor;
+    std::optional<engine::Color> overColor;
+    std::optional<engine::Color> strokeColor;
+    std::optional<ReferencePoint> labelReferencePoint;
 };
 
 struct ButtonParams {

@@ -188,8 +188,7 @@ void ButtonWidget::followTouch(const ButtonEvent& event)
         setPressed(event.withinBounds);
         report(options_.onDrag);
     } else if (isFocus_) {
-        if (event.withinBounds)
-            report(options_.onRelease);
+        report(event.withinBounds ? options_.onRelease : options_.onReleaseOutside);
         loseFocus();
     }
 }

@@ -29,6 +29,8 @@ public:
     const std::string& id() const { return options_.id; }
     const std::string& getLabel() const { return options_.label; }
     void setLabel(std::string text);
+    /// Null for a button that shows nothing.
+    engine::Text* labelText() const { return label_; }
     /// Tints the picture; of a button that is only text, the label.
     void setFillColor(const engine::Color& color) override;
 

@@ -14,6 +14,9 @@
 
 namespace rk {
 
+class ButtonView;
+struct ButtonWidgetOptions;
+
 enum class ButtonState { normal, over };
 
 /// A value for the released button and, where it differs, one for the pressed button.
@@ -84,6 +87,8 @@ struct ButtonWidgetOptions {
     engine::Directory baseDir = engine::Directory::resources;
     NineSlice<std::optional<int>> sliceFrames;
     NineSlice<std::optional<int>> sliceOverFrames;
+    /// A look of the caller's own, in place of all the above.
+    std::function<std::unique_ptr<ButtonView>(const ButtonWidgetOptions&)> makeView;
 
     ButtonLabelStyle labelStyle;
     std::optional<ExtraContent> extraContent;
@@ -92,6 +97,8 @@ struct ButtonWidgetOptions {
     ButtonCallback onPress;
     /// When the touch ends on the button.
     ButtonCallback onRelease;
+    /// When the touch ends away from the button.
+    ButtonCallback onReleaseOutside;
     ButtonCallback onDrag;
     /// Gets every phase, in place of the three above; together with `onPress` or `onRelease`, nothing is called.
     ButtonCallback onEvent;

@@ -50,7 +50,9 @@ std::unique_ptr<ButtonWidget> WidgetLibrary::newButton(ButtonWidgetOptions optio
 {
     completeLabel(options.labelStyle);
     completeFrames(options);
-    auto view = asksForNineSlices(options) ? newNineSliceView(options) : newPlainView(options);
+    auto view = options.makeView             ? options.makeView(options)
+                : asksForNineSlices(options) ? newNineSliceView(options)
+                                             : newPlainView(options);
     return std::make_unique<ButtonWidget>(engine_, std::move(options), std::move(view), theme.isIos7);
 }
 

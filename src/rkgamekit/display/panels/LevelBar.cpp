@@ -15,10 +15,10 @@ constexpr const char* kFillTransition = "kFillTransition";
 } // namespace
 
 LevelBar::LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio, Parts parts,
-                   const LevelBarParams& options)
+                   const LevelBarParams& options, LevelBarRules rules)
     : TimerControls(timer), levelStringFormat(options.levelStringFormat), tweens_(tweens), audio_(audio),
       label_(insert(std::move(parts.label))), background_(insert(std::move(parts.background))), minX_(options.minX),
-      maxX_(options.maxX)
+      maxX_(options.maxX), rules_(rules)
 {
     anchorChildren = true;
     label_.setAnchor({1, 0.5});
@@ -30,7 +30,7 @@ LevelBar::LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio,
     fill_ = &window.insert(std::move(parts.fill));
 
     setLevelString(options.initialLevel);
-    setPercentComplete({.percent = options.initialPercent, .notAnimated = true});
+    setPercentComplete({.percent = options.initialPercent, .notAnimated = !rules_.animatesFirstFill});
 }
 
 std::string LevelBar::levelString(int level) const
@@ -49,7 +49,7 @@ void LevelBar::setPercentComplete(LevelBarMove move)
     stopAllTimers();
 
     // Recorded first, since the end of an unanimated move may start the next one.
-    const double distance = move.percent - std::exchange(currentPercent_, move.percent);
+    const double distance = move.percent - std::exchange(currentPercent_, move.percent).value_or(move.percent);
     if (move.notAnimated)
         finish(move);
     else
@@ -149,10 +149,12 @@ void LevelBar::finish(const LevelBarMove& move)
     fill_->x = fillXAt(move.percent);
     isBusy_ = false;
     // Before the next move starts, which may well play the same sound.
-    if (move.sound)
+    if (move.sound && !rules_.stopsSoundLast)
         audio_.stopSound(*move.sound);
     if (const auto next = move.callback ? move.callback : getCallbackFromActionBuffer())
         next();
+    if (move.sound && rules_.stopsSoundLast)
+        audio_.stopSound(*move.sound);
 }
 
 } // namespace rk

@@ -44,6 +44,14 @@ struct LevelUp {
     std::function<void()> onStart;
 };
 
+/// Where an earlier version of the bar differs.
+struct LevelBarRules {
+    /// The first fill is a move like any other, so the bar is busy until the next frame.
+    bool animatesFirstFill = false;
+    /// A move's sound stops only after the call that follows the move has started.
+    bool stopsSoundLast = false;
+};
+
 class LevelBar : public engine::Group, public TimerControls, public ImprovedTransitionControls {
 public:
     struct Parts {
@@ -53,7 +61,8 @@ public:
         std::optional<engine::Mask> mask;
     };
 
-    LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio, Parts parts, const LevelBarParams& options);
+    LevelBar(RKTimer& timer, RKTransitionImproved& tweens, RKAudio& audio, Parts parts, const LevelBarParams& options,
+             LevelBarRules rules = {});
 
     std::string levelStringFormat;
 
@@ -80,7 +89,7 @@ public:
     engine::Image& fill() const { return *fill_; }
     bool isBusy() const { return isBusy_; }
     /// The last percentage that a move set out for.
-    double currentPercent() const { return currentPercent_; }
+    double currentPercent() const { return currentPercent_.value_or(0); }
     /// Every sound that the bar has started.
     const std::vector<const SoundInfo*>& sounds() const { return sounds_; }
 
@@ -101,8 +110,10 @@ private:
     double minX_;
     double maxX_;
 
+    LevelBarRules rules_;
     bool isBusy_ = false;
-    double currentPercent_ = 0;
+    /// Absent until the first move.
+    std::optional<double> currentPercent_;
     std::deque<std::function<void()>> actionBuffer_;
     std::vector<const SoundInfo*> sounds_;
 };
