@@ -61,7 +61,9 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
                                    .analyticsV1 = {engine, config.configRK, platform, config.analytics, analytics},
                                    .fbV1 = {engine, settings, config.fb},
                                    .fbV2 = {engine, timer, settings, analytics, config.fb},
-                                   .productsDBV1 = {engine.runtime, engine.files, engine.console, credits}});
+                                   .productsDBV1 = {engine.runtime, engine.files, engine.console, credits},
+                                   .style = {engine, loader, screen, timer, tweens, sheets, widget, audio},
+                                   .configRKStyle = config.configRKStyle});
     engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rkgamekit/core/RKRequire.hpp"
+#include "rkgamekit/display/style/RKStyle.hpp"
 #include "rkgamekit/old/RKAnalyticsV1.hpp"
 #include "rkgamekit/old/RKFBV1.hpp"
 #include "rkgamekit/old/RKProductsDBV1.hpp"
@@ -24,6 +25,8 @@ struct EarlierVersionServices {
     FBV1Services fbV1;
     SocialV2Services fbV2;
     ProductsDBV1Services productsDBV1;
+    StyleServices style;
+    const StyleSheet& configRKStyle;
 };
 
 /// Tells the loader how to make each earlier version, on its first request.
