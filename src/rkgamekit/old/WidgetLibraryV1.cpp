@@ -16,25 +16,48 @@ constexpr engine::Color kShapeStroke{0.137, 0.110, 0.506};
 constexpr double kShapeStrokeWidth = 2;
 /// Of the shorter side.
 constexpr double kShapeCornerShare = 0.3;
+/// The top of the fill is lit by this share of white, and the gloss by more.
+constexpr double kShapeLight = 0.3;
+constexpr double kGlossAlpha = 0.35;
+/// The soft shadow beneath, in the outline's colour.
+constexpr double kShadowDrop = 3;
+constexpr double kShadowAlpha = 0.25;
 
-/// A rounded rectangle that changes its fill while it is pressed.
+engine::Color lit(const engine::Color& color, double share)
+{
+    return {color.r + (1 - color.r) * share, color.g + (1 - color.g) * share, color.b + (1 - color.b) * share, color.a};
+}
+
+/// A rounded rectangle, lit from above with a gloss at its upper left, that darkens while it is pressed.
 class ShapeView final : public ButtonView {
 public:
-    ShapeView(engine::Size size, PerButtonState<engine::Color> fill, engine::Color stroke)
-        : fill_(fill), shape_(add<engine::RoundedRect>(size, kShapeCornerShare * std::min(size.width, size.height)))
+    ShapeView(engine::Size size, PerButtonState<engine::Color> fill, engine::Color stroke) : fill_(fill)
     {
         setBox(size);
-        shape_.setPosition(box().center());
-        shape_.strokeWidth = kShapeStrokeWidth;
-        shape_.strokeColor = stroke;
+        const double radius = kShapeCornerShare * std::min(size.width, size.height);
+        auto& shadow = add<engine::RoundedRect>(size, radius, box().center() + engine::Point{0, kShadowDrop});
+        shadow.setFillColor({stroke.r, stroke.g, stroke.b, kShadowAlpha});
+
+        shape_ = &add<engine::RoundedRect>(size, radius, box().center());
+        shape_->strokeWidth = kShapeStrokeWidth;
+        shape_->strokeColor = stroke;
+
+        const engine::Size glossSize{size.width / 2, size.height / 4};
+        auto& gloss =
+            add<engine::RoundedRect>(glossSize, glossSize.height / 2, engine::Point{size.width / 3, size.height / 4});
+        gloss.setFillColor({1, 1, 1, kGlossAlpha});
         show(ButtonState::normal);
     }
 
-    void show(ButtonState state) override { shape_.setFillColor(fill_.in(state)); }
+    void show(ButtonState state) override
+    {
+        const engine::Color& color = fill_.in(state);
+        shape_->setGradient({lit(color, kShapeLight), color, engine::Gradient::Direction::down});
+    }
 
 private:
     PerButtonState<engine::Color> fill_;
-    engine::RoundedRect& shape_;
+    engine::RoundedRect* shape_ = nullptr;
 };
 
 } // namespace

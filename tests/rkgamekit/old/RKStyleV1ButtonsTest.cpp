@@ -14,7 +14,7 @@ ButtonStyle framesOf(const std::string& frame)
     return {.sheet = kSheet, .defaultImage = frame, .overImage = "white"};
 }
 
-/// Drawn, green and blue when pressed, in a red outline.
+/// Drawn, green and blue when pressed, in a red outline; lit from above, so that its lower half shows its colour.
 const ButtonStyle kDrawn{.width = 100, .height = 40, .defaultColor = kGreen, .overColor = kBlue, .strokeColor = kRed};
 
 struct Calls {
@@ -86,16 +86,17 @@ TEST_F(RKStyleV1ButtonsTest, AButtonWithoutFramesIsDrawnAndDarkensWhilePressed)
 {
     Calls calls;
     const rk::ButtonWidget& button = addButton(kDrawn, calls);
-    EXPECT_EQ(button.contentBounds(), engine::Bounds::around(kButtonPlace, {100, 40}));
-    const Point fill = kButtonPlace + Point{40, 0};
+    // With its shadow beneath.
+    EXPECT_EQ(button.contentBounds(), (engine::Bounds{110, 220, 210, 263}));
+    const Point fill = kButtonPlace + Point{40, 16};
     const Point edge = kButtonPlace + Point{0, 19.5};
 
-    EXPECT_THAT(colorAt(fill), IsColor(kGreen));
+    EXPECT_THAT(colorAt(fill), IsColor(kGreen, 0.05));
     EXPECT_THAT(colorAt(edge), IsColor(kRed, 0.3));
     touch(TouchPhase::began, kButtonPlace);
-    EXPECT_THAT(colorAt(fill), IsColor(kBlue));
+    EXPECT_THAT(colorAt(fill), IsColor(kBlue, 0.05));
     touch(TouchPhase::ended, kButtonPlace);
-    EXPECT_THAT(colorAt(fill), IsColor(kGreen));
+    EXPECT_THAT(colorAt(fill), IsColor(kGreen, 0.05));
     EXPECT_EQ(calls.releases, 1);
 }
 
@@ -121,11 +122,12 @@ TEST_F(RKStyleV1ButtonsTest, AStateButtonShowsItsInitialStateAndEachStateAnswers
                              .initialState = "on",
                              .x = kButtonPlace.x,
                              .y = kButtonPlace.y}));
-    EXPECT_THAT(colorAt(kButtonPlace), IsColor(kGreen));
+    const Point lower = kButtonPlace + Point{0, 16};
+    EXPECT_THAT(colorAt(lower), IsColor(kGreen, 0.05));
 
     tap(kButtonPlace);
     button.setState("off");
-    EXPECT_THAT(colorAt(kButtonPlace), IsColor(kRed));
+    EXPECT_THAT(colorAt(lower), IsColor(kRed, 0.05));
     tap(kButtonPlace);
     EXPECT_EQ(tapped, (std::vector<std::string>{"on", "off"}));
 }
