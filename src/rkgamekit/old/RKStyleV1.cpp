@@ -12,8 +12,8 @@ namespace rk {
 
 RKStyleV1::RKStyleV1(const StyleServices& services, const StyleSheet& configRKStyle,
                      std::shared_ptr<WidgetLibraryV1> widget)
-    : engine_(services.engine), screen_(services.screen), sheets_(services.sheets), timer_(services.timer),
-      tweens_(services.tweens), audio_(services.audio), widget_(std::move(widget)), currentWidget_(services.widget),
+    : screen_(services.screen), sheets_(services.sheets), timer_(services.timer), tweens_(services.tweens),
+      audio_(services.audio), widget_(std::move(widget)), currentWidget_(services.widget),
       styles_(services.engine.console, services.loader, configRKStyle), current_(services, configRKStyle)
 {}
 
@@ -112,8 +112,11 @@ std::unique_ptr<UpdatableText> RKStyleV1::newUpdatableText(const UpdatableTextV1
 
 std::unique_ptr<engine::Image> RKStyleV1::newImage(const ImageDescriptor& descriptor) const
 {
-    if (!descriptor.builder && !descriptor.sheet.isComplete() && !(descriptor.width && descriptor.height))
+    if (!descriptor.builder && !descriptor.sheet.isComplete() && !(descriptor.width && descriptor.height)) {
+        if (descriptor.color)
+            throw engine::Error("ERROR : RKStyle : newImage - there is no image to colour");
         return nullptr;
+    }
     return current_.newImage(unturned(descriptor));
 }
 

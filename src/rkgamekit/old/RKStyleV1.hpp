@@ -7,7 +7,8 @@
 // - some fields of the records are not read (no nine slices, no rotation, no text box in a header, no alignment of
 //   multiline texts, holders or headers, no label scale, a table view's borders only from its style);
 // - buttons are made by the first version of the widget library, and may be drawn shapes;
-// - some defaults differ: a button stands at the screen's centre, and an image that cannot be made is no error.
+// - some defaults differ: a button stands at the screen's centre, and a descriptor that names no picture silently
+//   gives none.
 //
 // It keeps its own default sheet, so configuring one version leaves the other alone.
 #pragma once
@@ -48,7 +49,7 @@ public:
     {
         return current_.getImageSize(descriptor);
     }
-    /// Unturned. Null, and silent, for a descriptor without a sheet or a size.
+    /// Unturned. Null, and silent, for a descriptor without a sheet or a size, which then may carry no colour.
     std::unique_ptr<engine::Image> newImage(const ImageDescriptor& descriptor) const;
     std::unique_ptr<TiledImage> newTiledImage(const TiledImageStyle& options) const;
     std::unique_ptr<TiledSprite> newTiledSprite(const TiledSpriteParams& options) const;
@@ -83,7 +84,6 @@ public:
 
     // Lists.
 
-    /// Null for a style whose orientation is neither horizontal nor vertical.
     std::unique_ptr<RKScrollList> newTableView(const TableViewV1Params& options) const;
     std::unique_ptr<PageMarker> newPageMarker(const PageMarkerParams& options) const;
     std::unique_ptr<ScrollView> newScrollView(const ScrollViewV1Params& options) const;
@@ -115,7 +115,6 @@ private:
     /// This version turns nothing.
     static ImageDescriptor unturned(ImageDescriptor descriptor);
 
-    engine::Engine& engine_;
     const RKScreenDimensions& screen_;
     Sheets& sheets_;
     RKTimer& timer_;

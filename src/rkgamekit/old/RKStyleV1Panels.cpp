@@ -1,8 +1,6 @@
 // The first version's boxes, headers, holders and level bars.
-#include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
-#include "rkgamekit/display/style/Explained.hpp"
 #include "rkgamekit/old/RKStyleV1.hpp"
 
 namespace rk {
@@ -52,19 +50,12 @@ std::unique_ptr<Holder> RKStyleV1::newHolder(const HolderParams& options) const
 
 std::unique_ptr<LevelBarV1> RKStyleV1::newLevelBar(const LevelBarParams& options) const
 {
-    const auto style = resolve(options.style, options.styleSheet, sections::kLevelBar, "newLevelBar");
-    const auto picture = [this](const ImageDescriptor& image, const std::string& role) {
-        return makeOrExplain("ERROR : RKStyle : newLevelBar - Cant find level bar " + role,
-                             [&] { return newImage(image); });
-    };
-    LevelBar::Parts parts{.label = newText({.style = style.text, .referencePoint = ReferencePoint::centerRight}),
-                          .background = picture(style.background, "background"),
-                          .fill = picture(style.fill, "fill"),
-                          .mask = engine_.textures.newMask(style.mask)};
-    if (!parts.mask)
-        throw engine::Error("ERROR : RKStyle : newLevelBar - Cant find level bar mask " + style.mask);
+    auto style = resolve(options.style, options.styleSheet, sections::kLevelBar, "newLevelBar");
+    requireDefaultTexts();
+    style.background = unturned(style.background);
+    style.fill = unturned(style.fill);
 
-    auto bar = std::make_unique<LevelBarV1>(timer_, tweens_, audio_, std::move(parts), options);
+    auto bar = std::make_unique<LevelBarV1>(timer_, tweens_, audio_, current_.newLevelBarParts(style), options);
     bar->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.centerY)});
     return bar;
 }

@@ -109,6 +109,7 @@ TEST_F(RKStyleV1Test, ImagesAreNotTurnedAndADescriptorOfNothingIsNoImage)
     EXPECT_EQ(lib().style.newImage(turned)->rotation, 90);
 
     EXPECT_EQ(v1().newImage({.name = "red.png"}), nullptr);
+    EXPECT_NE(errorOf([&] { v1().newImage({.name = "red.png", .color = kRed}); }), "");
     EXPECT_THAT(console, testing::Not(testing::Contains(testing::HasSubstr("could not create image"))));
     EXPECT_EQ(errorOf([&] { v1().newImage(kSheet.frame("none")); }),
               "ERROR : RKStyle : newImage - cant find image none");

@@ -80,6 +80,13 @@ std::unique_ptr<Header> RKStyle::newHeader(const HeaderParams& options) const
 std::unique_ptr<LevelBar> RKStyle::newLevelBar(const LevelBarParams& options) const
 {
     const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kLevelBar, "newLevelBar");
+    auto bar = std::make_unique<LevelBar>(timer_, tweens_, audio_, newLevelBarParts(style), options);
+    bar->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.centerY)});
+    return bar;
+}
+
+LevelBar::Parts RKStyle::newLevelBarParts(const LevelBarStyle& style) const
+{
     const auto picture = [this](const ImageDescriptor& image, const std::string& role) {
         return makeOrExplain("ERROR : RKStyle : newLevelBar - Cant find level bar " + role, [&] {
             return newImage(image, {0, 0});
@@ -91,10 +98,7 @@ std::unique_ptr<LevelBar> RKStyle::newLevelBar(const LevelBarParams& options) co
                           .mask = engine_.textures.newMask(style.mask)};
     if (!parts.mask)
         throw engine::Error("ERROR : RKStyle : newLevelBar - Cant find level bar mask " + style.mask);
-
-    auto bar = std::make_unique<LevelBar>(timer_, tweens_, audio_, std::move(parts), options);
-    bar->setPosition({options.x.value_or(screen_.centerX), options.y.value_or(screen_.centerY)});
-    return bar;
+    return parts;
 }
 
 } // namespace rk

@@ -93,6 +93,8 @@ public:
     std::unique_ptr<Header> newHeader(const HeaderParams& options) const;
     std::unique_ptr<Holder> newHolder(const HolderParams& options) const;
     std::unique_ptr<LevelBar> newLevelBar(const LevelBarParams& options) const;
+    /// What a level bar of that look is made of, for a bar of another version.
+    LevelBar::Parts newLevelBarParts(const LevelBarStyle& style) const;
 
     // Lists.
 
