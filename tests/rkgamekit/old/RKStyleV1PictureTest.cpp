@@ -1,5 +1,5 @@
-// A screen built only with the first version of the styles: a card over the sky, a level bar and buttons. The test
-// writes it to "RKStyleV1Screen.png" in its working folder, to be looked at.
+// A screen built only with the first version of the styles: a card over the sky, a level bar and buttons. With
+// GLOOP_PICTURES set, the test keeps it as "RKStyleV1Screen.png" there, to be looked at.
 #include "engine/graphics/Bitmap.hpp"
 #include "rkgamekit/old/StyleV1Test.hpp"
 
@@ -159,8 +159,8 @@ TEST_F(RKStyleV1PictureTest, AScreenOfTheFirstVersionHasTheGamesCardsButtonsAndA
         stage().insert(v1().newButton({.id = name, .style = pauseButton(name), .x = x, .y = 342}));
     wait(1000);
 
-    const Screenshot shot(host(), engine::Size{640, 960});
-    ASSERT_TRUE(engine::savePng(shot.bitmap, std::filesystem::current_path() / "RKStyleV1Screen.png"));
+    const Screenshot shot(host());
+    keepPicture(shot, "RKStyleV1Screen");
 
     const engine::Bounds track = bar.child(1).contentBounds();
     const double inside = track.center().y;
