@@ -37,6 +37,8 @@ struct LibraryConfig {
     StyleSheet configRKStyle;
     RKFBConfig fb;
     BitmapFontsConfig configBitmapFonts;
+    /// The game's folder of shared pictures, where the stock widgets find their default masks.
+    std::string generalResourcesFolder = "assets/General/";
 };
 
 } // namespace rk

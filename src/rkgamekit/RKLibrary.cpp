@@ -1,6 +1,7 @@
 #include "rkgamekit/RKLibrary.hpp"
 
 #include "engine/Engine.hpp"
+#include "rkgamekit/display/widgets/WidgetModules.hpp"
 #include "rkgamekit/old/EarlierVersions.hpp"
 
 namespace rk {
@@ -57,6 +58,8 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
 // clang-format on
 {
     analytics.scheduleInstallCheck(settings);
+    defineWidgetModules(loader, config.configRK.libPath,
+                        {engine, screen, tweens, style, sheets, config.generalResourcesFolder});
     defineEarlierVersions(loader, {.trials = {settings, credits, engine.clock},
                                    .analyticsV1 = {engine, config.configRK, platform, config.analytics, analytics},
                                    .fbV1 = {engine, settings, config.fb},
