@@ -4,6 +4,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import bars
 import cards
 import gloops
 import menus
@@ -34,6 +35,15 @@ def _skeleton(shape):
     return lambda stem: write_json(skeleton(shape), stem.with_suffix(".json"))
 
 
+def _mask(picture):
+    """The bars name their masks without an extension, so the files have none."""
+    def write(stem):
+        write_image(stem, picture, RESOLUTIONS)
+        for suffix in RESOLUTIONS:
+            stem.with_name(f"{stem.name}{suffix}.png").replace(stem.with_name(f"{stem.name}{suffix}"))
+    return write
+
+
 def catalogue():
     """What writes each resource, by its path without suffix."""
     return {
@@ -42,6 +52,9 @@ def catalogue():
         **{f"Background/{name}": _sheet(frames) for name, frames in surface.water_sheets().items()},
         "General/General": _sheet(menus.general()),
         "General/Tiles": _sheet(cards.box_frames() | {"bgmenus_sky": surface.sky()}),
+        "General/Bars": _sheet(bars.sheet()),
+        "General/mask_loading_bar": _mask(bars.window_mask()),
+        "General/mask_life_bar": _mask(bars.window_mask()),
         "ScreenHome/ScreenHome": _sheet(title.sheet()),
         "ContentSettings/ContentSettings": _sheet(menus.settings()),
         "ScreenLevelSelection/ScreenLevelSelection": _sheet(menus.level_selection()),
