@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
-#include "rkgamekit/display/style/RKStyle.hpp"
+#include "rkgamekit/display/widgets/bars/BarParts.hpp"
 
 #include <cmath>
 
@@ -13,13 +13,7 @@ namespace {
 /// Each step's time when the bar has no speed.
 constexpr double kLifeBarStepTime = 200;
 
-std::unique_ptr<engine::Image> lifeBarPicture(const RKStyle& style, const ImageDescriptor& descriptor, const char* role)
-{
-    auto image = style.newImage(descriptor, {0, 0});
-    if (!image)
-        throw engine::Error(std::string("ERROR : RKLifeBar : new - the ") + role + " image names no picture");
-    return image;
-}
+constexpr std::string_view kLifeBarModule = "RKLifeBar";
 
 /// A segment's start along one axis: a positive orientation starts it one fill's size before, a negative one after.
 double lifeBarStart(double inset, double orientation, double size)
@@ -37,17 +31,15 @@ LifeBar::LifeBar(WidgetServices services, const LifeBarOptions& options)
     if (options.fillImages.empty())
         throw engine::Error("ERROR : RKLifeBar : new - a bar needs at least one fill image");
 
-    const engine::Point anchor = options.fillReferencePoint
-                                     ? convertReferencePointConstantsToAnchor(*options.fillReferencePoint)
-                                     : engine::Point{options.fillAnchorX, options.fillAnchorY};
+    const engine::Point anchor = fillAnchorOf(options.fillReferencePoint, options.fillAnchorX, options.fillAnchorY);
     fillAnchorX = anchor.x;
     fillAnchorY = anchor.y;
 
     const RKStyle& style = services_.style;
     if (options.backgroundImage)
-        background_ = &insert(lifeBarPicture(style, *options.backgroundImage, "background"), 0);
+        background_ = &insert(newBarImage(style, *options.backgroundImage, kLifeBarModule, "background"), 0);
     for (const ImageDescriptor& fill : options.fillImages) {
-        engine::Image& image = fillGroup_.insert(lifeBarPicture(style, fill, "fill"));
+        engine::Image& image = fillGroup_.insert(newBarImage(style, fill, kLifeBarModule, "fill"));
         image.setAnchor(anchor);
         fillImages_.push_back(&image);
     }
@@ -55,14 +47,11 @@ LifeBar::LifeBar(WidgetServices services, const LifeBarOptions& options)
     const double fillHeight = fillImages_.back()->contentHeight();
 
     const std::string mask = options.mask.value_or(services_.generalResourcesFolder + kLifeBarMaskFile);
-    if (!mask.empty()) {
-        fillGroup_.mask = services_.engine.textures.newMask(mask);
-        if (!fillGroup_.mask)
-            throw engine::Error("ERROR : RKLifeBar : new - cant find mask " + mask);
-    }
+    if (!mask.empty())
+        fillGroup_.mask = newBarMask(services_.engine.textures, mask, kLifeBarModule);
     fillGroup_.setPosition(options.fillOffset);
     if (options.foregroundImage)
-        foreground_ = &insert(lifeBarPicture(style, *options.foregroundImage, "foreground"));
+        foreground_ = &insert(newBarImage(style, *options.foregroundImage, kLifeBarModule, "foreground"));
 
     const FillInset& inset = options.fillInset;
     initialX = lifeBarStart(inset.left, orientation.x, fillWidth);

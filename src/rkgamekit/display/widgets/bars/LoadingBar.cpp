@@ -4,7 +4,7 @@
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 #include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
-#include "rkgamekit/display/style/RKStyle.hpp"
+#include "rkgamekit/display/widgets/bars/BarParts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +13,7 @@
 namespace rk {
 namespace {
 
-std::unique_ptr<engine::Image> loadingBarPicture(const RKStyle& style, const ImageDescriptor& descriptor,
-                                                 const char* role)
-{
-    auto image = style.newImage(descriptor, {0, 0});
-    if (!image)
-        throw engine::Error(std::string("ERROR : RKLoadingBar : new - the ") + role + " image names no picture");
-    return image;
-}
+constexpr std::string_view kLoadingBarModule = "RKLoadingBar";
 
 /// The start and the end of one axis, in position and in scale, for the sign of the orientation along it.
 struct LoadingBarAxis {
@@ -50,33 +43,28 @@ LoadingBar::LoadingBar(WidgetServices services, const LoadingBarOptions& options
     if (options.fillImages.empty())
         throw engine::Error("ERROR : RKLoadingBar : new - a bar needs at least one fill image");
 
-    const engine::Point anchor = options.fillReferencePoint
-                                     ? convertReferencePointConstantsToAnchor(*options.fillReferencePoint)
-                                     : engine::Point{options.fillAnchorX, options.fillAnchorY};
+    const engine::Point anchor = fillAnchorOf(options.fillReferencePoint, options.fillAnchorX, options.fillAnchorY);
     fillAnchorX = anchor.x;
     fillAnchorY = anchor.y;
 
     const RKStyle& style = services_.style;
     if (options.backgroundImage)
-        background_ = &insert(loadingBarPicture(style, *options.backgroundImage, "background"), 0);
+        background_ = &insert(newBarImage(style, *options.backgroundImage, kLoadingBarModule, "background"), 0);
 
     for (const LoadingBarFill& fill : options.fillImages) {
-        engine::Image& image = fillGroup_.insert(loadingBarPicture(style, fill.image, "fill"));
+        engine::Image& image = fillGroup_.insert(newBarImage(style, fill.image, kLoadingBarModule, "fill"));
         image.setAnchor(anchor);
         fillImages_.push_back({image, fill.speed});
     }
     const double fillWidth = fillImages_.back().image.contentWidth();
     const double fillHeight = fillImages_.back().image.contentHeight();
 
-    if (!options.mask.empty()) {
-        maskedGroup_.mask = services_.engine.textures.newMask(options.mask);
-        if (!maskedGroup_.mask)
-            throw engine::Error("ERROR : RKLoadingBar : new - cant find mask " + options.mask);
-    }
+    if (!options.mask.empty())
+        maskedGroup_.mask = newBarMask(services_.engine.textures, options.mask, kLoadingBarModule);
     fillGroup_.setPosition({options.fillOffsetX, options.fillOffsetY});
 
     if (options.foregroundImage)
-        foreground_ = &insert(loadingBarPicture(style, *options.foregroundImage, "foreground"));
+        foreground_ = &insert(newBarImage(style, *options.foregroundImage, kLoadingBarModule, "foreground"));
 
     const LoadingBarAxis across = loadingBarAxis(orientation.x, fillWidth, options.fillInsetLeft,
                                                  options.fillInsetRight, options.minXScale, options.maxXScale);

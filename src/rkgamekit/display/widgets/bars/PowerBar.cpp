@@ -3,7 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/tweens/RKTransitionImproved.hpp"
-#include "rkgamekit/display/style/RKStyle.hpp"
+#include "rkgamekit/display/widgets/bars/BarParts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +14,7 @@ namespace {
 /// Named, so that a new sweep takes the place of the leg under way.
 constexpr const char* kMarkerTween = "kPowerBarMarker";
 
-std::unique_ptr<engine::Image> powerBarPicture(const RKStyle& style, const ImageDescriptor& descriptor,
-                                               const char* role)
-{
-    auto image = style.newImage(descriptor, {0, 0});
-    if (!image)
-        throw engine::Error(std::string("ERROR : RKPowerBar : new - the ") + role + " image names no picture");
-    return image;
-}
+constexpr std::string_view kPowerBarModule = "RKPowerBar";
 
 /// Where an end lies along one axis: a positive orientation puts the ends at the edges, moved inwards by the insets.
 std::pair<double, double> powerBarEnds(double centre, double size, double orientation, double nearInset,
@@ -43,8 +36,8 @@ std::pair<double, double> powerBarEnds(double centre, double size, double orient
 
 PowerBar::PowerBar(WidgetServices services, const PowerBarOptions& options)
     : speed(options.speed), animationTimes(options.animationTimes), services_(services),
-      background_(insert(powerBarPicture(services.style, options.backgroundImage, "background"))),
-      marker_(insert(powerBarPicture(services.style, options.markerImage, "marker")))
+      background_(insert(newBarImage(services.style, options.backgroundImage, kPowerBarModule, "background"))),
+      marker_(insert(newBarImage(services.style, options.markerImage, kPowerBarModule, "marker")))
 {
     const engine::Point centre = background_.position();
     std::tie(initialX, finalX) = powerBarEnds(centre.x, background_.contentWidth(), options.orientation.x,

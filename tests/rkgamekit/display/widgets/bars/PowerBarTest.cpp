@@ -178,5 +178,12 @@ TEST_F(PowerBarTest, PlacingTheMarkerDoesNotStopASweep)
     EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(PowerBarTest, ABarNeedsBothPictures)
+{
+    const auto module = lib().loader.require<rk::RKPowerBar>("rkgamekit.RKPowerBar");
+    EXPECT_EQ(errorOf([&] { module->create({}); }), "ERROR : RKPowerBar : new - the background image names no picture");
+    EXPECT_THAT(console, testing::Contains("WARNING : RKStyle : newImage - could not create image nil"));
+}
+
 } // namespace
 } // namespace test
