@@ -7,6 +7,7 @@ from pathlib import Path
 import bars
 import cards
 import gloops
+import maps
 import menus
 import play
 import seas
@@ -74,6 +75,11 @@ def catalogue():
         "Launch/Default~iphone": _image(title.launch_image(480), {"": 1}),
         "Launch/Default@2x~iphone": _image(title.launch_image(480), {"": 2}),
         "RKAssets/RKClose_button": _image(menus.close_button(), RESOLUTIONS),
+        "RKAssets/RKMapTrackBottom": _image(maps.track(maps.WINDOW[0], maps.TRACK), RESOLUTIONS),
+        "RKAssets/RKMapTrackSide": _image(maps.track(maps.TRACK, maps.WINDOW[1]), RESOLUTIONS),
+        "RKAssets/RKMapGrip": _image(maps.grip(), RESOLUTIONS),
+        "RKAssets/RKMapWindowMask": _image(maps.window_mask(*maps.WINDOW, 18), RESOLUTIONS),
+        "RKAssets/RKMapLevel": _image(maps.level_marker(), RESOLUTIONS),
         "Icon": _image(title.icon(), {"": 4}),
     }
 

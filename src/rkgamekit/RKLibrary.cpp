@@ -28,6 +28,8 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , style{{engine, loader, screen, timer, tweens, sheets, widget, audio}, config.configRKStyle}
     , skeletons{engine.runtime, engine.console, engine.files, objects, style}
     , ui{engine, screen, platform, config.configBitmapFonts}
+    , mapScroll{engine}
+    , bigMapScroll{engine, screen}
 
     , analytics(engine, config.configRK, platform, config.analytics)
     , tableToFile(engine.files, analytics)

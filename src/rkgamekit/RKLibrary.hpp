@@ -29,6 +29,8 @@
 #include "rkgamekit/core/util/RKUtil.hpp"
 #include "rkgamekit/display/RKLoadingScreen.hpp"
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
+#include "rkgamekit/display/maps/RKBigMapScroll.hpp"
+#include "rkgamekit/display/maps/RKMapScroll.hpp"
 #include "rkgamekit/display/older/RKUI.hpp"
 #include "rkgamekit/display/skeleton/SkeletonServices.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
@@ -73,6 +75,9 @@ public:
     RKStyle style;
     SkeletonServices skeletons;
     RKUI ui;
+    /// Each flings one of its maps at a time.
+    RKMapScroll mapScroll;
+    RKBigMapScroll bigMapScroll;
 
     // Analytics and the stores.
     RKAnalytics analytics;

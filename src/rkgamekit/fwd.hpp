@@ -24,6 +24,8 @@ struct StyleServices;
 class RKStyle;
 class SkeletonServices;
 class RKUI;
+class RKMapScroll;
+class RKBigMapScroll;
 class RKAnalytics;
 class RKTableToFile;
 class RKSettingsFile;

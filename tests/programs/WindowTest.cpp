@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +114,37 @@ TEST_F(WindowTest, InstalledGameRunsFromAnyFolder)
     findWindow("Gloop Groove");
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitStatus(), 0);
+}
+
+TEST_F(WindowTest, AChartOfLevelsTakesTapsThroughItsOverlayAndGlidesOnAfterAFlick)
+{
+    Process chart(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("sea-chart")}));
+    const auto next = [&chart](const std::string& start) {
+        for (auto line = chart.readLine(); line; line = chart.readLine())
+            if (line->starts_with(start))
+                return *line;
+        return std::string();
+    };
+    ASSERT_EQ(next("at "), "at 0 0");
+    const std::string window = findWindow("Sea chart");
+
+    // The window shows two pixels to the unit; the first shell stands at (82, 348).
+    xdotool({"mousemove", "--window", window, "164", "696", "click", "1"});
+    EXPECT_EQ(next("level "), "level 1");
+
+    // A flick of 300 pixels, or 150 units, in a few ms.
+    xdotool({"mousemove", "--window", window, "450", "600", "mousedown", "1"});
+    for (const char* x : {"400", "340", "270", "200", "150"})
+        xdotool({"mousemove", "--window", window, x, "600"});
+    xdotool({"mouseup", "1"});
+    int x = 0;
+    int y = 1;
+    ASSERT_EQ(std::sscanf(next("at ").c_str(), "at %d %d", &x, &y), 2);
+    EXPECT_LT(x, -150) << "the chart glides on past where the finger let go";
+    EXPECT_EQ(y, 0);
+
+    chart.signal(SIGTERM);
+    EXPECT_EQ(chart.exitStatus(), 0);
 }
 
 TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
