@@ -15,7 +15,7 @@ constexpr double kBigMapFlingEnd = 0.01;
 /// The rounded bars are light grey, three quarters opaque.
 constexpr ByteColor kRoundedBarGrey{175, 175, 175, 0.75 * 255};
 
-MapBarLayout laidOut(const MapBarOptions& options)
+MapBarLayout bigMapBars(const MapBarOptions& options)
 {
     return {.width = options.width.value_or(10),
             .xOffset = options.xOffset.value_or(0),
@@ -27,20 +27,20 @@ MapBarLayout laidOut(const MapBarOptions& options)
             .roundedColor = kRoundedBarGrey.fill()};
 }
 
-double widthOf(const engine::Group& map)
+double mapWidthOf(const engine::Group& map)
 {
     const auto* extent = dynamic_cast<const MapExtent*>(&map);
     return extent ? extent->getWidth() : map.contentWidth();
 }
 
-double heightOf(const engine::Group& map)
+double mapHeightOf(const engine::Group& map)
 {
     const auto* extent = dynamic_cast<const MapExtent*>(&map);
     return extent ? extent->getHeight() : map.contentHeight();
 }
 
 /// Where an object of that size is centred along one axis so that it stays on a map of that length.
-double keptOnMap(double origin, double mapLength, double position, double size)
+double keptOnBigMap(double origin, double mapLength, double position, double size)
 {
     if (mapLength < origin + position + size / 2)
         return origin + mapLength - size / 2;
@@ -59,7 +59,7 @@ BigScrollingMap::BigScrollingMap(engine::Engine& engine, std::shared_ptr<BigMapM
                                  const std::optional<MapMaskOptions>& maskOptions, std::optional<double> maxZoom)
     : MapScroller(engine, std::shared_ptr<MapFling>(module, &module->fling), map,
                   {.scrollBorders = scrollBorders,
-                   .bars = laidOut(barOptions),
+                   .bars = bigMapBars(barOptions),
                    .mask = maskOptions,
                    .barGroup = false,
                    .touches = {.consumes = false, .beginsUnseenMoves = false, .endsUnseenTouches = true}}),
@@ -86,22 +86,21 @@ void BigScrollingMap::focusOnItem(const engine::DisplayObject& item)
 
 void BigScrollingMap::hideBars()
 {
-    for (engine::DisplayObject* part :
-         {bottomBar.view, sideBar.view, static_cast<engine::DisplayObject*>(bottomSlider),
-          static_cast<engine::DisplayObject*>(sideSlider), static_cast<engine::DisplayObject*>(bottomArrow),
-          static_cast<engine::DisplayObject*>(sideArrow)})
-        if (part)
-            part->isVisible = false;
+    showEverything(false);
 }
 
 void BigScrollingMap::showBars()
 {
-    for (engine::DisplayObject* part :
-         {bottomBar.view, sideBar.view, static_cast<engine::DisplayObject*>(bottomSlider),
-          static_cast<engine::DisplayObject*>(sideSlider), static_cast<engine::DisplayObject*>(bottomArrow),
-          static_cast<engine::DisplayObject*>(sideArrow)})
+    showEverything(true);
+}
+
+void BigScrollingMap::showEverything(bool shown)
+{
+    const std::initializer_list<engine::DisplayObject*> parts{bottomBar.view, sideBar.view, bottomSlider,
+                                                              sideSlider,     bottomArrow,  sideArrow};
+    for (engine::DisplayObject* part : parts)
         if (part)
-            part->isVisible = true;
+            part->isVisible = shown;
 }
 
 void BigScrollingMap::cleanMapScrolling()
@@ -142,15 +141,15 @@ engine::DisplayObject& BigScrollingMap::insertObjectAt(std::unique_ptr<engine::D
                                                        std::optional<Point> offset)
 {
     engine::Group& map = *this->map();
-    const double mapWidth = widthOf(map);
-    const double mapHeight = heightOf(map);
+    const double mapWidth = mapWidthOf(map);
+    const double mapHeight = mapHeightOf(map);
     object->setAnchor({0.5, 0.5});
     object->setPosition({0, 0});
     engine::DisplayObject& placed = map.insert(std::move(object));
     const double width = placed.contentWidth();
     const double height = placed.contentHeight();
-    placed.setPosition({keptOnMap(screenOrigin_.x, mapWidth, position.x, width),
-                        keptOnMap(screenOrigin_.y, mapHeight, position.y, height)});
+    placed.setPosition({keptOnBigMap(screenOrigin_.x, mapWidth, position.x, width),
+                        keptOnBigMap(screenOrigin_.y, mapHeight, position.y, height)});
     if (offset)
         placed.translate(*offset);
     return placed;

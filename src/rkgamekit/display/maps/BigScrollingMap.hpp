@@ -87,6 +87,8 @@ private:
     bool canPinch() const override { return module_->zoomEnabled; }
     bool slidersShow(const engine::DisplayObject& oldSlider) const override { return oldSlider.isVisible; }
     void onHitAreaTouch(const engine::TouchEvent& event) override;
+    /// Bars, sliders and arrows.
+    void showEverything(bool shown);
     /// Whether `onMoving`, if there is one, lets the map move.
     bool mayMove(engine::Point delta);
 

@@ -10,7 +10,7 @@ using engine::TouchEvent;
 using engine::TouchPhase;
 
 /// A finger that comes this near the window's edge is taken to leave it.
-constexpr double kEdgeMargin = 5;
+constexpr double kOverlayEdgeMargin = 5;
 
 } // namespace
 
@@ -101,8 +101,8 @@ void MapOverlay::handOn(const TouchEvent& event) const
 
 bool MapOverlay::isNearEdge(engine::Point point) const
 {
-    return point.x >= edges_.xMax - kEdgeMargin || point.x <= edges_.xMin + kEdgeMargin ||
-           point.y >= edges_.yMax - kEdgeMargin || point.y <= edges_.yMin + kEdgeMargin;
+    return point.x >= edges_.xMax - kOverlayEdgeMargin || point.x <= edges_.xMin + kOverlayEdgeMargin ||
+           point.y >= edges_.yMax - kOverlayEdgeMargin || point.y <= edges_.yMin + kOverlayEdgeMargin;
 }
 
 } // namespace rk

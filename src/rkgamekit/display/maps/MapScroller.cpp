@@ -16,13 +16,13 @@ using engine::Point;
 /// A focus glide covers its way in this many frames.
 constexpr int kGlideSteps = 25;
 
-engine::Group& adoptMap(engine::Group& scroll, engine::Group& map)
+engine::Group& adoptMapInto(engine::Group& scroll, engine::Group& map)
 {
     scroll.adopt(map);
     return map;
 }
 
-engine::Group& makeBarParent(engine::Group& outer, engine::Group& scroll, const MapScrollerSetup& setup)
+engine::Group& makeMapBarParent(engine::Group& outer, engine::Group& scroll, const MapScrollerSetup& setup)
 {
     // A mask would clip the bars, so they stand beside the masked group, above it.
     engine::Group& holder = setup.mask ? outer : scroll;
@@ -35,8 +35,8 @@ MapScroller::MapScroller(engine::Engine& engine, std::shared_ptr<MapFling> fling
                          const MapScrollerSetup& setup)
     : scrollBorders(setup.scrollBorders), engine_(engine), fling_(std::move(fling)), bars_(setup.bars),
       rules_(setup.touches), scroll_(setup.mask ? add<engine::Group>() : *this),
-      hitArea_(scroll_.add<MapHitArea>(setup.scrollBorders)), map_(adoptMap(scroll_, map)),
-      barParent_(makeBarParent(*this, scroll_, setup))
+      hitArea_(scroll_.add<MapHitArea>(setup.scrollBorders)), map_(adoptMapInto(scroll_, map)),
+      barParent_(makeMapBarParent(*this, scroll_, setup))
 {
     if (const engine::Bounds box = map.contentBounds(); box.width() > 0 && box.height() > 0) {
         xProportion = scrollBorders.width() / box.width();

@@ -11,28 +11,28 @@ namespace {
 using engine::Point;
 
 // The bars' looks when the caller leaves out all of their options, and when it leaves out some.
-constexpr MapBarLayout kBarsUnasked{.width = 5, .sliderColor = {175, 175, 175}};
-constexpr MapBarLayout kBarsAsked{.width = 10, .sliderColor = {75, 75, 75}};
+constexpr MapBarLayout kBarsLeftOut{.width = 5, .sliderColor = {175, 175, 175}};
+constexpr MapBarLayout kBarsAskedFor{.width = 10, .sliderColor = {75, 75, 75}};
 
-constexpr double kUnfadeTime = 150;
-constexpr double kFadeTime = 500;
+constexpr double kBarUnfadeTime = 150;
+constexpr double kBarFadeTime = 500;
 /// The bars fade out this many ms after the map's last move.
-constexpr double kRestTime = 500;
+constexpr double kBarRestTime = 500;
 
-MapBarLayout resolved(const std::optional<MapBarOptions>& options)
+MapBarLayout resolvedBars(const std::optional<MapBarOptions>& options)
 {
     if (!options)
-        return kBarsUnasked;
-    return {.width = options->width.value_or(kBarsAsked.width),
-            .xOffset = options->xOffset.value_or(kBarsAsked.xOffset),
-            .yOffset = options->yOffset.value_or(kBarsAsked.yOffset),
-            .sliderColor = options->customSliderRGB.value_or(kBarsAsked.sliderColor),
+        return kBarsLeftOut;
+    return {.width = options->width.value_or(kBarsAskedFor.width),
+            .xOffset = options->xOffset.value_or(kBarsAskedFor.xOffset),
+            .yOffset = options->yOffset.value_or(kBarsAskedFor.yOffset),
+            .sliderColor = options->customSliderRGB.value_or(kBarsAskedFor.sliderColor),
             .arrow = options->customArrow,
             .bottomImage = options->bottomBarBG,
             .sideImage = options->sideBarBG};
 }
 
-MapZoomRange rangeOf(const MapZoomLimits& limits)
+MapZoomRange zoomRangeOf(const MapZoomLimits& limits)
 {
     if (const double* largest = std::get_if<double>(&limits))
         return {.max = *largest};
@@ -40,7 +40,7 @@ MapZoomRange rangeOf(const MapZoomLimits& limits)
 }
 
 /// Makes the map's x and y those of the middle of its content, and leaves it where it stands.
-void anchorAtCenter(engine::Group& map)
+void anchorMapAtCenter(engine::Group& map)
 {
     const Point before = map.contentBounds().center();
     map.anchorChildren = true;
@@ -58,18 +58,18 @@ ScrollingMap::ScrollingMap(engine::Engine& engine, std::shared_ptr<MapFling> fli
                            bool useOverlay)
     : MapScroller(engine, std::move(fling), map,
                   {.scrollBorders = scrollBorders,
-                   .bars = resolved(barOptions),
+                   .bars = resolvedBars(barOptions),
                    .mask = maskOptions,
                    .barGroup = true,
                    .touches = {.consumes = true, .beginsUnseenMoves = true, .quickestFling = 250}}),
-      limitByLargerSide(rangeOf(zoomLimits).limitByLargerSide), maxScale_(rangeOf(zoomLimits).max),
-      minScale_(rangeOf(zoomLimits).min)
+      limitByLargerSide(zoomRangeOf(zoomLimits).limitByLargerSide), maxScale_(zoomRangeOf(zoomLimits).max),
+      minScale_(zoomRangeOf(zoomLimits).min)
 {
     if (useOverlay)
         overlay_ = &scrollGroup().add<MapOverlay>(engine, *this, scrollBorders);
     fadeEnabled = barOptions ? barOptions->fade.value_or(false) : true;
     enableMapControl();
-    anchorAtCenter(map);
+    anchorMapAtCenter(map);
 }
 
 void ScrollingMap::focusOnPoint(double x, double y, MapFocusCallback onComplete)
@@ -187,11 +187,11 @@ void ScrollingMap::onBarsMoved()
     fadeTimer_.disconnect();
     engine::Engine& engine = this->engine();
     if (!isUnfading_) {
-        unfadeTransition_ = engine.transitions.to(barGroup(), {.time = kUnfadeTime, .alpha = 1});
+        unfadeTransition_ = engine.transitions.to(barGroup(), {.time = kBarUnfadeTime, .alpha = 1});
         isUnfading_ = true;
     }
-    fadeTimer_ = engine.timers.performWithDelay(lifetime(), kRestTime, [this, &engine] {
-        fadeTransition_ = engine.transitions.to(barGroup(), {.time = kFadeTime, .alpha = 0});
+    fadeTimer_ = engine.timers.performWithDelay(lifetime(), kBarRestTime, [this, &engine] {
+        fadeTransition_ = engine.transitions.to(barGroup(), {.time = kBarFadeTime, .alpha = 0});
         unfadeTransition_.cancel();
         isUnfading_ = false;
     });

@@ -137,10 +137,7 @@ TEST_F(BigScrollingMapTest, HiddenBarsStayHiddenThroughAPinchAndTheZoomSwitchIsS
     engine::Group& map = makeMap({600, 400});
     rk::BigScrollingMap& scroller = scroll(map);
     scroller.hideBars();
-    down({60, 140}, 1);
-    down({100, 140}, 2);
-    move({120, 140}, 2);
-    move({200, 140}, 2);
+    spreadTwoFingers();
     ASSERT_DOUBLE_EQ(map.xScale, 1.05);
     EXPECT_FALSE(scroller.bottomSlider->isVisible);
     EXPECT_FALSE(scroller.sideSlider->isVisible);

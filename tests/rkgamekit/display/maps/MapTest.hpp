@@ -37,6 +37,15 @@ protected:
         up(to, id);
     }
 
+    /// Two fingers land 40 apart and spread to 140: one pinch step of 1.05, the first move only measuring.
+    void spreadTwoFingers()
+    {
+        down({60, 140}, 1);
+        down({100, 140}, 2);
+        move({120, 140}, 2);
+        move({200, 140}, 2);
+    }
+
     static engine::Point topLeftOf(const engine::DisplayObject& object)
     {
         const engine::Bounds box = object.contentBounds();

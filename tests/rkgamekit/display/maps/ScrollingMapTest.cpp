@@ -101,6 +101,16 @@ TEST_F(ScrollingMapTest, TwoFingersPinchTheMapStepByStepUnlessZoomIsOff)
     EXPECT_EQ(topLeftOf(map), before) << "two fingers do not drag";
 }
 
+TEST_F(ScrollingMapTest, WithMultitouchOffTheSecondFingerNeverReachesTheMap)
+{
+    engine().stage.touches.isMultitouch = false;
+    engine::Group& map = makeMap({600, 400});
+    const rk::ScrollingMap& scroller = scroll(map);
+    spreadTwoFingers();
+    EXPECT_EQ(scroller.hitArea()->numTouches, 1);
+    EXPECT_EQ(map.xScale, 1);
+}
+
 TEST_F(ScrollingMapTest, AZoomStaysWithinTheLimitsAndTheWindow)
 {
     struct Case {
@@ -200,10 +210,7 @@ TEST_F(ScrollingMapTest, HiddenSlidersStayHiddenThroughAZoomAndShownOnesShown)
         rk::ScrollingMap& scroller = scroll(map, rk::MapZoomRange{.max = 2}, rk::MapBarOptions{});
         if (hidden)
             scroller.hideBars();
-        down({60, 140}, 1);
-        down({100, 140}, 2);
-        move({120, 140}, 2);
-        move({200, 140}, 2);
+        spreadTwoFingers();
         ASSERT_DOUBLE_EQ(map.xScale, 1.05);
         EXPECT_EQ(scroller.bottomSlider->isVisible, !hidden);
         EXPECT_EQ(scroller.sideSlider->isVisible, !hidden);
