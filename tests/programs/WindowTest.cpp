@@ -132,11 +132,12 @@ TEST_F(WindowTest, AChartOfLevelsTakesTapsThroughItsOverlayAndGlidesOnAfterAFlic
     xdotool({"mousemove", "--window", window, "164", "696", "click", "1"});
     EXPECT_EQ(next("level "), "level 1");
 
-    // A flick of 300 pixels, or 150 units, in a few ms.
-    xdotool({"mousemove", "--window", window, "450", "600", "mousedown", "1"});
+    // A flick of 300 pixels, or 150 units, in about 100 ms: one run of xdotool, so that a busy machine cannot slow it.
+    Words flick{"mousemove", "--window", window, "450", "600", "mousedown", "1"};
     for (const char* x : {"400", "340", "270", "200", "150"})
-        xdotool({"mousemove", "--window", window, x, "600"});
-    xdotool({"mouseup", "1"});
+        flick.insert(flick.end(), {"sleep", "0.02", "mousemove", "--window", window, x, "600"});
+    flick.insert(flick.end(), {"mouseup", "1"});
+    xdotool(flick);
     int x = 0;
     int y = 1;
     ASSERT_EQ(std::sscanf(next("at ").c_str(), "at %d %d", &x, &y), 2);

@@ -1,6 +1,7 @@
 #include "rkgamekit/display/maps/BigScrollingMap.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Error.hpp"
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 
 #include <algorithm>
@@ -140,6 +141,8 @@ Point BigScrollingMap::setNewCenterPoint(Point& point)
 engine::DisplayObject& BigScrollingMap::insertObjectAt(std::unique_ptr<engine::DisplayObject> object, Point position,
                                                        std::optional<Point> offset)
 {
+    if (!this->map())
+        throw engine::Error("ERROR : RKBigMapScroll : insertObjectAt - the map has been removed");
     engine::Group& map = *this->map();
     const double mapWidth = mapWidthOf(map);
     const double mapHeight = mapHeightOf(map);

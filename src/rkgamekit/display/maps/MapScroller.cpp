@@ -236,6 +236,9 @@ void MapScroller::glide(Point content, Point stopAt, std::function<void(bool can
         disableMapControl();
         disableBarControl();
         moveMapBy(step);
+        // A callback of the move may have ended or replaced the glide.
+        if (!glide_)
+            return;
         const engine::Group* map = map_.get();
         if (++glide_->steps >= kGlideSteps || (map && map->x == stopAt.x && map->y == stopAt.y))
             stopGlide(false);

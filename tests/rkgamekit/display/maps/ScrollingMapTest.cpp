@@ -152,6 +152,17 @@ TEST_F(ScrollingMapTest, AZoomKeepsThePointUnderTheMiddleOfTheWindowAndResizesTh
     EXPECT_NEAR(scroller.xProportion, 0.2 / 1.05, 1e-9);
 }
 
+TEST_F(ScrollingMapTest, TheSnapMirrorsAMapNarrowerThanTheWindowAboutItsMiddle)
+{
+    // Fitting by the larger side lets the map stay 100 high in a window of 200. Both snaps read the box from before
+    // either, so the map that stood 20 below the top ends 20 above the bottom.
+    engine::Group& map = makeMap({600, 100}, {20, 60});
+    rk::ScrollingMap& scroller = scroll(map, rk::MapZoomRange{.limitByLargerSide = true});
+    scroller.zoom(1);
+    EXPECT_EQ(topLeftOf(map), (Point{20, 120}));
+    EXPECT_EQ(scroller.yOffset, 60);
+}
+
 TEST_F(ScrollingMapTest, SlidersFollowTheMapAndCanBeDraggedOnceBarControlIsOn)
 {
     engine::Group& map = makeMap({600, 400});
