@@ -370,6 +370,8 @@ std::shared_ptr<TouchJoint> World::newTouchJoint(Body& body, Point anchor, Touch
 {
     if (!body.isAlive())
         throw Error("ERROR : physics : newTouchJoint - the body has ended");
+    // The anchor is a point of the body where it stands now, also when its object was moved since the last step.
+    placeBodiesWhereAssigned();
     b2MouseJointDef definition;
     definition.bodyA = native_->ground;
     definition.bodyB = body.native_->body;

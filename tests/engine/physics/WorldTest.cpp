@@ -168,6 +168,21 @@ TEST_F(WorldTest, ABodyEndsWithItsObject)
     EXPECT_EQ(world().bodyCount(), 0u);
 }
 
+TEST_F(WorldTest, AJointHoldsThePointWhereTheObjectWasMovedBeforeTheStep)
+{
+    Rect& crate = box({0, 0});
+    const auto body = world().addBody(crate, {.type = BodyType::dynamic});
+    body->setGravityScale(0);
+    crate.setPosition({100, 100});
+    const auto finger = world().newTouchJoint(*body, {100, 100}, {.maxForce = 1e6, .frequency = 10, .dampingRatio = 1});
+
+    finger->setTarget({150, 120});
+    wait(1000);
+
+    EXPECT_NEAR(crate.x, 150, 2);
+    EXPECT_NEAR(crate.y, 120, 2);
+}
+
 TEST_F(WorldTest, ATouchJointPullsItsBodyToTheTarget)
 {
     Rect& crate = box({100, 100});
