@@ -12,6 +12,11 @@
 
 namespace {
 
+/// Sizes are numbers.
+struct BySize {
+    bool operator()(const std::string& a, const std::string& b) const { return std::stol(a) < std::stol(b); }
+};
+
 /// The usual table, followed by the ratios of the benchmarks that ran at both sizes.
 class ScalingReporter : public benchmark::ConsoleReporter {
 public:
@@ -33,20 +38,23 @@ public:
     void Finalize() override
     {
         for (const auto& [name, bySize] : times_) {
-            const auto few = bySize.find(std::to_string(bench::kFew));
-            const auto many = bySize.find(std::to_string(bench::kMany));
-            if (few == bySize.end() || many == bySize.end())
+            // A benchmark that ran at two sizes, the larger ten times the smaller.
+            if (bySize.size() != 2)
                 continue;
-            const double ratio = many->second / few->second;
+            const auto& [fewName, fewTime] = *bySize.begin();
+            const auto& [manyName, manyTime] = *bySize.rbegin();
+            if (std::stol(manyName) != 10 * std::stol(fewName))
+                continue;
+            const double ratio = manyTime / fewTime;
             GetOutputStream() << fmt::format("{:<24} {} cost {:5.1f} times as much as {}: {} the limit of {}\n", name,
-                                             bench::kMany, ratio, bench::kFew,
-                                             ratio <= bench::kMaxRatio ? "within" : "OVER", bench::kMaxRatio);
+                                             manyName, ratio, fewName, ratio <= bench::kMaxRatio ? "within" : "OVER",
+                                             bench::kMaxRatio);
         }
     }
 
 private:
-    /// By benchmark, then by size.
-    std::map<std::string, std::map<std::string, double>> times_;
+    /// By benchmark, then by size, smallest first.
+    std::map<std::string, std::map<std::string, double, BySize>> times_;
 };
 
 } // namespace

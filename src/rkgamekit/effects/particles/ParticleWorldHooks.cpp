@@ -45,7 +45,16 @@ std::unique_ptr<engine::DisplayObject> RKParticles::lookOf(const ParticleTypePro
             // Without a table or frames there is nothing to show, as for a frame that the sheet lacks.
             if (!given.SheetInfo || given.frames.empty())
                 return nullptr;
-            look = sheets_.imageFromImageSheet({given.ImageSheet, given.SheetInfo}, random.pick(given.frames));
+            const FrameId& frame = random.pick(given.frames);
+            if (sheets_) {
+                look = sheets_->imageFromImageSheet({given.ImageSheet, given.SheetInfo}, frame);
+            } else {
+                const auto* name = std::get_if<std::string>(&frame);
+                const std::optional<int> number = name ? given.SheetInfo->getFrameIndex(*name) : std::get<int>(frame);
+                if (!number || !given.ImageSheet->hasFrame(*number))
+                    return nullptr;
+                look = std::make_unique<engine::Image>(given.ImageSheet, *number, engine::FrameBox::packed);
+            }
         }
     } else if (given.text) {
         look = std::make_unique<engine::Text>(

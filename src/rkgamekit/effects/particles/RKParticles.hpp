@@ -5,7 +5,7 @@
 // named by a string, and a name that is not registered is told on the console: a line that begins "!!!" always, one
 // that begins "-->" when `debug` is set. Nothing throws to the caller.
 //
-//     rk::RKParticles particles({.engine = engine, .sheets = sheets});
+//     rk::RKParticles particles({.engine = engine, .sheets = &library.sheets});
 //     particles.CreateEmitter("fountain", 160, 400);
 //     particles.CreateParticleType("drop", rk::ParticleTypeProperties{.imagePath = {"drop.png"}, .velocityStart =
 //     200}); particles.AttachParticleType("fountain", "drop", 30, 5000, 0); particles.StartEmitter("fountain");
@@ -79,7 +79,8 @@ public:
 
 struct ParticleServices {
     engine::Engine& engine;
-    const Sheets& sheets;
+    /// Makes the still frames of sheets; without it they are the sheet's frames as packed.
+    const Sheets* sheets = nullptr;
     /// For types with a physics material; without a world, they make no particles.
     engine::physics::World* physics = nullptr;
     /// The library's debug flag.
@@ -206,7 +207,7 @@ private:
     double clock() const;
 
     engine::Engine& engine_;
-    const Sheets& sheets_;
+    const Sheets* sheets_;
     engine::physics::World* physics_;
     SpriteFacility* sprites_ = nullptr;
     ParticleSystem system_;

@@ -1,12 +1,9 @@
 // The particle engine on screen: a burst, a ring, a field of each kind and the emitters' markers, over the sea.
 #include "engine/Engine.hpp"
 #include "engine/display/Rect.hpp"
-#include "engine/graphics/Bitmap.hpp"
 #include "rkgamekit/effects/particles/RKParticles.hpp"
 #include "support/LibraryTest.hpp"
 #include "support/Screenshot.hpp"
-
-#include <cstdlib>
 
 namespace rk {
 namespace {
@@ -19,7 +16,7 @@ TEST_F(ParticlesPictureTest, ABurstARingAndTheFieldsAreDrawn)
 {
     auto& sea = stage().add<engine::Rect>(engine::Size{320, 480}, engine::Point{160, 240});
     sea.setFillColor(kDeepWater);
-    RKParticles particles({.engine = engine(), .sheets = lib().sheets});
+    RKParticles particles({.engine = engine(), .sheets = &lib().sheets});
     const LoadedSheet sparkles = lib().sheets.newImageSheet(std::string("assets/ScreenGame/Gloop-sheet.png"),
                                                             std::string("assets.ScreenGame.Gloop-sheet"));
     const ParticleTypeProperties sparkle{
@@ -65,9 +62,7 @@ TEST_F(ParticlesPictureTest, ABurstARingAndTheFieldsAreDrawn)
     wait(400);
 
     const test::Screenshot shot(host());
-    if (const char* folder = std::getenv("GLOOP_PICTURES")) {
-        ASSERT_TRUE(engine::savePng(shot.bitmap, std::filesystem::path(folder) / "particles.png"));
-    }
+    test::keepPicture(shot, "particles");
     // Sparkles brighten the sea where the burst flew, and the ring's stay on their circle.
     EXPECT_EQ(particles.CountParticles(), 58U);
     EXPECT_NE(shot.at({160, 330 - 50}), kDeepWater);

@@ -20,7 +20,7 @@ protected:
     RKParticles& particles()
     {
         if (!particles_) {
-            particles_.emplace(ParticleServices{.engine = engine(), .sheets = lib().sheets});
+            particles_.emplace(ParticleServices{.engine = engine(), .sheets = &lib().sheets});
             console.clear();
         }
         return *particles_;
