@@ -84,8 +84,8 @@ struct ParticleTypeProperties {
     ParticleColor colorStart{255, 255, 255};
     /// Changes of the three components a second.
     std::optional<ParticleColor> colorChange;
-    /// Drawn into this group instead of the emitter's parent.
-    engine::Weak<engine::Group> DrawParent;
+    /// Drawn into this group instead of the emitter's parent; none are born once it has gone.
+    std::optional<engine::Weak<engine::Group>> DrawParent;
     std::function<bool(const engine::TapEvent&)> TapListener;
     std::function<bool(const engine::TouchEvent&)> TouchListener;
     /// One of them plays at each birth; an empty list plays nothing.

@@ -91,7 +91,7 @@ bool RKParticles::makeParticle(std::size_t slot, ParticleState& particle, const 
         return false;
     engine::Group* parent = home;
     if (given.DrawParent) {
-        parent = given.DrawParent.get();
+        parent = given.DrawParent->get();
         if (!parent || !parent->stage())
             return false;
     }

@@ -469,12 +469,13 @@ void RKParticles::CleanUp()
 {
     StopAutoUpdate();
     system_.clearParticles();
+    // Each by a copy of its name, which deleting it frees.
     while (!system_.fields().empty())
-        DeleteFXField(system_.fields().front()->name);
+        DeleteFXField(std::string(system_.fields().front()->name));
     while (!typeIndex_.empty())
-        DeleteParticleType(typeIndex_.front());
+        DeleteParticleType(std::string(typeIndex_.front()));
     while (!system_.emitters().empty())
-        DeleteEmitter(system_.emitters().front()->name);
+        DeleteEmitter(std::string(system_.emitters().front()->name));
     system_.resetClock();
     cleanUpCalled_ = true;
     tell("--> Particles.CleanUp(): FINISHED.");
