@@ -115,6 +115,26 @@ TEST_F(RKStyleV1Test, ImagesAreNotTurnedAndADescriptorOfNothingIsNoImage)
               "ERROR : RKStyle : newImage - cant find image none");
 }
 
+TEST_F(RKStyleV1Test, ABorderPieceKeepsItsScaleAndTheBorderStandsOnItsCentre)
+{
+    const rk::BorderStyle frame{.topLeftCorner = rk::BorderPiece{.image = kSheet.frame("red"), .xScale = 3}};
+    const auto older = v1().newBorder({.style = frame, .x = 100, .y = 80, .width = 100, .height = 60});
+    const auto current = lib().style.newBorder({.style = frame, .x = 100, .y = 80, .width = 100, .height = 60});
+
+    EXPECT_EQ(older->contentBounds(), engine::Bounds::around({100, 80}, {100, 60}));
+    EXPECT_EQ(older->child(1).contentWidth(), 20);
+    EXPECT_EQ(current->child(1).contentWidth(), 60);
+}
+
+TEST_F(RKStyleV1Test, APanelsTextNeedsTheTextSectionOfTheDefaultSheet)
+{
+    libraryConfig.configRKStyle.text.reset();
+    const rk::HolderStyle look{.image = kRedGreen, .text = rk::TextStyle{}};
+    EXPECT_TRUE(lib().style.newHolder({.style = look}));
+    EXPECT_THAT(errorOf([&] { v1().newHolder({.style = look}); }),
+                testing::HasSubstr("has the value nil in the field text, expected a table instead"));
+}
+
 TEST_F(RKStyleV1Test, ABoxNeedsABackgroundOrAColourAndShowsNoBorderOfItsOwn)
 {
     const rk::BorderStyle frame{.topLeftCorner = rk::BorderPiece{.image = kSheet.frame("blue")}};
