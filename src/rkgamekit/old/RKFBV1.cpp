@@ -15,12 +15,12 @@ namespace {
 namespace json = engine::json;
 using engine::Json;
 using engine::url::encode;
-using Answer = FBV1Request::Answer;
-using Type = FBV1Request::Type;
+using FBV1Answer = FBV1Request::Answer;
+using FBV1Type = FBV1Request::Type;
 
 constexpr const char* kAchievementDone = "3501";
 
-const char* phaseName(engine::SessionPhase phase)
+const char* sessionPhaseName(engine::SessionPhase phase)
 {
     switch (phase) {
     case engine::SessionPhase::login: return "login";
@@ -31,7 +31,7 @@ const char* phaseName(engine::SessionPhase phase)
     return "";
 }
 
-const char* directoryName(engine::Directory directory)
+const char* photoDirectoryName(engine::Directory directory)
 {
     switch (directory) {
     case engine::Directory::resources: return "resources";
@@ -41,16 +41,16 @@ const char* directoryName(engine::Directory directory)
     return "";
 }
 
-Json described(const FBV1Request& request)
+Json describedRequest(const FBV1Request& request)
 {
     Json shown{{"type", static_cast<int>(request.type)}, {"cleanbuffer", request.cleanbuffer}};
-    if (request.type == Type::login)
+    if (request.type == FBV1Type::login)
         shown["permission"] = request.permission;
-    if (request.type == Type::graph)
+    if (request.type == FBV1Type::graph)
         shown["path"] = request.path;
     if (request.httpMethod)
         shown["httpMethod"] = engine::nameOf(*request.httpMethod);
-    if (request.type == Type::dialog)
+    if (request.type == FBV1Type::dialog)
         shown["action"] = request.action;
     if (!request.params.empty())
         shown["params"] = request.params;
@@ -58,7 +58,7 @@ Json described(const FBV1Request& request)
 }
 
 /// A user's id, which the network may give as a number.
-std::string idOf(const Json& user)
+std::string userIdOf(const Json& user)
 {
     const Json& id = json::field(user, "id");
     if (id.is_number_integer())
@@ -68,7 +68,7 @@ std::string idOf(const Json& user)
 
 /// An achievement is completed unless the request failed or the answer is an error; the error that says that it was
 /// completed before counts as completed.
-bool isCompleted(const engine::HttpResponse& response)
+bool isAchievementCompleted(const engine::HttpResponse& response)
 {
     const Json answer = json::parse(response.body);
     const Json& error = json::field(answer, "error");
@@ -80,7 +80,7 @@ bool isCompleted(const engine::HttpResponse& response)
     return !response.hasFailed();
 }
 
-bool isFailure(const Json& answer)
+bool isFailedAnswer(const Json& answer)
 {
     return json::boolAt(answer, "isError").value_or(false) || !json::field(answer, "error").is_null();
 }
@@ -94,28 +94,28 @@ RKFBV1::RKFBV1(FBV1Services services)
 
 void RKFBV1::login(FBV1Callback callback, std::optional<Permissions> permissions)
 {
-    dispatch({.type = Type::login,
+    dispatch({.type = FBV1Type::login,
               .permission = std::move(permissions).value_or(defaultPermissions),
               .callback = std::move(callback)});
 }
 
 void RKFBV1::logout(FBV1Callback callback)
 {
-    dispatch({.type = Type::logout, .callback = std::move(callback)});
+    dispatch({.type = FBV1Type::logout, .callback = std::move(callback)});
 }
 
 void RKFBV1::postToWall(engine::SocialParams params, FBV1Callback callback, const std::string& userId)
 {
     if (!callback)
         callback = engine::whileAlive(*this, [this](const Json& answer) {
-            if (!isFailure(answer))
+            if (!isFailedAnswer(answer))
                 engine_.alerts.showAlert("Share on Facebook", "Message posted!", {"Ok"});
         });
     dispatch({.path = encode(userId) + "/feed",
               .httpMethod = engine::HttpMethod::post,
               .params = std::move(params),
               .callback = std::move(callback),
-              .processResponse = Answer::one});
+              .processResponse = FBV1Answer::one});
 }
 
 void RKFBV1::postPhotoToWall(engine::SocialParams params, FBV1Callback callback, const std::string& userId)
@@ -125,7 +125,7 @@ void RKFBV1::postPhotoToWall(engine::SocialParams params, FBV1Callback callback,
 
 void RKFBV1::showDialog()
 {
-    dispatch({.type = Type::dialog, .action = "stream.publish"});
+    dispatch({.type = FBV1Type::dialog, .action = "stream.publish"});
 }
 
 void RKFBV1::getPlatformInfo()
@@ -142,11 +142,11 @@ void RKFBV1::getUserInfo(FBV1Callback callback, const std::string& userId)
     dispatch({.path = encode(userId),
               .callback =
                   [this, isMe, callback = std::move(callback)](const Json& answer) {
-                      if (isMe && !isFailure(answer))
-                          userId_ = idOf(answer);
+                      if (isMe && !isFailedAnswer(answer))
+                          userId_ = userIdOf(answer);
                       callback(answer);
                   },
-              .processResponse = Answer::one,
+              .processResponse = FBV1Answer::one,
               .cleanbuffer = true});
 }
 
@@ -154,7 +154,7 @@ void RKFBV1::getUserFriends(FBV1Callback callback, const std::string& userId)
 {
     dispatch({.path = encode(userId) + "/friends",
               .callback = std::move(callback),
-              .processResponse = Answer::paged,
+              .processResponse = FBV1Answer::paged,
               .cleanbuffer = true});
 }
 
@@ -162,7 +162,7 @@ void RKFBV1::getUserFriendsWithApp(FBV1Callback callback, const std::string& use
 {
     dispatch({.path = encode(userId) + "/friends?fields=name,installed",
               .callback = std::move(callback),
-              .processResponse = Answer::paged,
+              .processResponse = FBV1Answer::paged,
               .filters = {{"installed", true}},
               .cleanbuffer = true});
 }
@@ -187,7 +187,7 @@ void RKFBV1::completeAchievement(const std::string& achievement, std::function<v
 {
     postForUser("/achievements?achievement=" + encode(achievement), [callback](const engine::HttpResponse& response) {
         if (callback)
-            callback(isCompleted(response));
+            callback(isAchievementCompleted(response));
     });
 }
 
@@ -198,12 +198,12 @@ bool RKFBV1::didLogin() const
 
 void RKFBV1::postPhotoToUserAlbum(engine::Directory baseDir, const std::string& filename, FBV1Callback callback)
 {
-    const Json source{{"baseDir", directoryName(baseDir)}, {"filename", filename}, {"type", "image"}};
+    const Json source{{"baseDir", photoDirectoryName(baseDir)}, {"filename", filename}, {"type", "image"}};
     dispatch({.path = "me/photos",
               .httpMethod = engine::HttpMethod::post,
               .params = {{"source", json::encode(source)}},
               .callback = std::move(callback),
-              .processResponse = Answer::one});
+              .processResponse = FBV1Answer::one});
 }
 
 void RKFBV1::dispatch(FBV1Request request)
@@ -212,8 +212,8 @@ void RKFBV1::dispatch(FBV1Request request)
         queue_.push_front(std::move(request));
         return;
     }
-    print("MAKING REQUEST OLD", described(request));
-    if (!isLoggedIn_ && request.type != Type::login) {
+    print("MAKING REQUEST OLD", describedRequest(request));
+    if (!isLoggedIn_ && request.type != FBV1Type::login) {
         // It runs after the login, which is the next to go out.
         queue_.push_front(std::move(request));
         login();
@@ -230,7 +230,7 @@ void RKFBV1::send(const FBV1Request& request)
     const int serial = ++sent_;
     const auto onSession =
         engine::whileAlive(*this, [this](const engine::SessionEvent& event) { sessionEvent(event); });
-    const auto onResponse = [this, serial](Type type) {
+    const auto onResponse = [this, serial](FBV1Type type) {
         return engine::whileAlive(*this, [this, serial, type](const engine::SocialResponse& response) {
             responseEvent(type, serial, response);
         });
@@ -238,12 +238,12 @@ void RKFBV1::send(const FBV1Request& request)
 
     engine::SocialNetwork& network = engine_.social();
     switch (request.type) {
-    case Type::login: return network.login(appId_, request.permission, onSession);
-    case Type::logout: return network.logout(onSession);
-    case Type::graph:
+    case FBV1Type::login: return network.login(appId_, request.permission, onSession);
+    case FBV1Type::logout: return network.logout(onSession);
+    case FBV1Type::graph:
         return network.request(request.path, request.httpMethod.value_or(engine::HttpMethod::get), request.params,
-                               onResponse(Type::graph));
-    case Type::dialog: return network.showDialog(request.action, request.params, onResponse(Type::dialog));
+                               onResponse(FBV1Type::graph));
+    case FBV1Type::dialog: return network.showDialog(request.action, request.params, onResponse(FBV1Type::dialog));
     }
 }
 
@@ -276,7 +276,7 @@ void RKFBV1::dispatchNext()
 void RKFBV1::sessionEvent(const engine::SessionEvent& event)
 {
     // The token stays out of what is printed.
-    print("FB LISTENER", {{"name", "fbconnect"}, {"type", "session"}, {"phase", phaseName(event.phase)}});
+    print("FB LISTENER", {{"name", "fbconnect"}, {"type", "session"}, {"phase", sessionPhaseName(event.phase)}});
     if (event.phase == engine::SessionPhase::login) {
         isLoggedIn_ = true;
         accessToken_ = event.token;
@@ -294,10 +294,10 @@ void RKFBV1::sessionEvent(const engine::SessionEvent& event)
         dispatchNext();
 }
 
-void RKFBV1::responseEvent(Type type, int serial, const engine::SocialResponse& response)
+void RKFBV1::responseEvent(FBV1Type type, int serial, const engine::SocialResponse& response)
 {
     const Json event{{"name", "fbconnect"},
-                     {"type", type == Type::dialog ? "dialog" : "request"},
+                     {"type", type == FBV1Type::dialog ? "dialog" : "request"},
                      {"isError", response.isError},
                      {"response", response.text}};
     print("FB LISTENER", event);
@@ -306,7 +306,7 @@ void RKFBV1::responseEvent(Type type, int serial, const engine::SocialResponse& 
         return;
     if (response.isError)
         return errorEvent(event);
-    if (type == Type::dialog || inFlight_->processResponse == Answer::none)
+    if (type == FBV1Type::dialog || inFlight_->processResponse == FBV1Answer::none)
         return finish();
     answered(json::parse(response.text));
 }
@@ -325,7 +325,7 @@ void RKFBV1::errorEvent(const Json& event)
 
 void RKFBV1::answered(Json answer)
 {
-    if (inFlight_->processResponse == Answer::one) {
+    if (inFlight_->processResponse == FBV1Answer::one) {
         buffer_ = std::move(answer);
         return finish();
     }

@@ -5,7 +5,7 @@
 namespace rk {
 namespace {
 
-RKProductRow rowOf(const ProductV1& record)
+RKProductRow rowOfV1Product(const ProductV1& record)
 {
     return {.purchaseCredits = record.purchaseCredits,
             .chargeCredits = record.chargeCredits,
@@ -13,7 +13,7 @@ RKProductRow rowOf(const ProductV1& record)
             .name = record.name};
 }
 
-void checkPrice(const RKProductsDB::Product& product, const char* operation)
+void refuseWithoutPrice(const RKProductsDB::Product& product, const char* operation)
 {
     if (!product.productIsCreditPurchaseable())
         throw engine::Error(std::string("ERROR : RKProductsDB-v1 : ") + operation + " - the product \"" +
@@ -41,7 +41,7 @@ std::optional<RKProductsDBV1::Product> RKProductsDBV1::getProduct(std::string_vi
 
 RKProductsDBV1::Product RKProductsDBV1::addProductFunctions(const ProductV1& record) const
 {
-    return current_.addProductFunctions(rowOf(record));
+    return current_.addProductFunctions(rowOfV1Product(record));
 }
 
 ProductV1& RKProductsDBV1::addNewProduct(ProductV1 record)
@@ -54,19 +54,19 @@ void RKProductsDBV1::createDB(const Catalogue& catalogue)
 {
     std::map<std::string, RKProductRow, std::less<>> rows;
     for (const auto& [name, record] : catalogue)
-        rows.emplace(name, rowOf(record));
+        rows.emplace(name, rowOfV1Product(record));
     current_.createDB(rows);
 }
 
 void RKProductsDBV1::buyProduct(Product& product)
 {
-    checkPrice(product, "buyProduct");
+    refuseWithoutPrice(product, "buyProduct");
     current_.buyProduct(product);
 }
 
 void RKProductsDBV1::chargeCreditsForProduct(const Product& product)
 {
-    checkPrice(product, "chargeCreditsForProduct");
+    refuseWithoutPrice(product, "chargeCreditsForProduct");
     current_.chargeCreditsForProduct(product);
 }
 
