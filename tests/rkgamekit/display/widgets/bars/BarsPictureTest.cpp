@@ -4,9 +4,6 @@
 #include "support/LibraryTest.hpp"
 #include "support/Screenshot.hpp"
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace test {
 namespace {
 
@@ -24,13 +21,6 @@ protected:
     std::shared_ptr<Module> module(const char* name)
     {
         return lib().loader.require<Module>(std::string("rkgamekit.") + name);
-    }
-
-    void keep(const Screenshot& shot, const std::string& name)
-    {
-        if (const char* folder = std::getenv("GLOOP_PICTURES")) {
-            ASSERT_TRUE(engine::savePng(shot.bitmap, std::filesystem::path(folder) / name));
-        }
     }
 };
 
@@ -106,7 +96,7 @@ TEST_F(BarsPictureTest, TheBarsOverTheSea)
 
     wait(2500);
     const Screenshot shot(host());
-    keep(shot, "bars.png");
+    keepPicture(shot, "bars");
 
     EXPECT_EQ(life.label().text(), "23/30");
     EXPECT_NEAR(power.getValue(), 72, 1e-6);
