@@ -6,6 +6,7 @@
 #include "rkgamekit/core/RKScreenDimensions.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace rk {
 
@@ -86,7 +87,7 @@ bool MovingBackground::infoToImage(int slotNumber)
     const RKScreenDimensions& screen = services_.screen;
 
     const Slot* previous = slotNumber > 1 ? &ring_[slotNumber - 2] : nullptr;
-    if (previous && previous->image) {
+    if (!std::exchange(startsFill_, false) && previous && previous->image) {
         // Against the travel of a positive sense, whatever the sign: the fill always runs leftwards or upwards.
         const engine::DisplayObject& before = *previous->image;
         const engine::Point beforeHalf = halfSizeOf(before);
@@ -106,6 +107,7 @@ void MovingBackground::initialize()
 {
     std::size_t copied = 0;
     bool isOff = false;
+    startsFill_ = true;
     while (!isOff) {
         ring_.push_back({.info = ring_[copied % cycleLength_].info});
         ++copied;

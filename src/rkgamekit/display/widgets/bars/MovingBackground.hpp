@@ -27,8 +27,8 @@ public:
     /// Takes the velocity when given, then runs one step: builds the followers that are due, drops the images that
     /// have left the screen, and moves the others.
     void moveBackground(std::optional<double> velocity = std::nullopt);
-    /// Builds the image of the slot (counted from 1) for the first fill and places it: at the screen's edge when the
-    /// slot before has no image, else behind that one. True when it lies wholly off screen.
+    /// Builds the image of the slot (counted from 1) for the first fill and places it: the first of a fill at the
+    /// screen's edge, a later one behind the image of the slot before. True when it lies wholly off screen.
     bool infoToImage(int slot);
     /// Appends copies of the cycle, building each, until one lands off screen; then the rest of the cycle.
     void initialize();
@@ -76,6 +76,8 @@ private:
     /// The sign of the latest velocity that was not 0, which decides the side whatever comes between.
     double lastVelocitySign_ = 1;
     int travelSign_ = 1;
+    /// The next image of the fill is its first.
+    bool startsFill_ = false;
 };
 
 } // namespace rk

@@ -72,7 +72,7 @@ protected:
 TEST_F(MovingBackgroundTest, ANarrowImageFillsTheScreenFromTheRightWithTheLastCopyOffScreen)
 {
     MovingBackgroundOptions options{.images = {block(100, 60)}, .sense = {5, 0}, .velocity = 2};
-    const MovingBackground& background = addBackground(options);
+    MovingBackground& background = addBackground(options);
 
     EXPECT_EQ(options.sense.x, 1);
     EXPECT_EQ(options.sense.norm(), 1);
@@ -82,6 +82,11 @@ TEST_F(MovingBackgroundTest, ANarrowImageFillsTheScreenFromTheRightWithTheLastCo
     EXPECT_THAT(centres(background), testing::ElementsAre(testing::IsNan(), 270, 170, 70, -30, -130, testing::IsNan()));
     for (int slot = 2; slot <= 6; ++slot)
         EXPECT_EQ(background.imageAt(slot)->y, lib().screen.centerY);
+
+    background.initialize();
+    ASSERT_EQ(background.slotCount(), 13);
+    EXPECT_EQ(background.imageAt(8)->x, 270) << "a fill starts at the edge again";
+    EXPECT_EQ(background.imageAt(9)->x, 170);
 
     MovingBackgroundOptions again{.images = options.images, .sense = {1, 0}};
     EXPECT_EQ(addBackground(again).slotCount(), 14) << "seven entries, the five of the fill, and the rest of the cycle";
