@@ -10,7 +10,6 @@
 //                                                            }});
 #pragma once
 
-#include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "engine/display/Text.hpp"
 #include "rkgamekit/display/lists/TableList.hpp"
@@ -89,7 +88,7 @@ public:
     }
 
     RKTableView(engine::Engine& engine, TableListOptions<Row> options)
-        : TableList(engine, lookOf(options), options.rowSize), callback_(callbackOf(engine, options.callback))
+        : TableList(engine, lookOf(options), options.rowSize), callback_(callbackOf(fonts(), options.callback))
     {
         order = std::move(options.order);
         buildItemData(options);
@@ -134,12 +133,12 @@ private:
                 .bottom = options.bottom};
     }
 
-    static TableCallback<Row> callbackOf(engine::Engine& engine, TableCallback<Row> given)
+    static TableCallback<Row> callbackOf(engine::Fonts& fonts, TableCallback<Row> given)
     {
         if (given)
             return given;
         if constexpr (fmt::is_formattable<Row>::value) {
-            return [&fonts = engine.fonts](const Row& data) {
+            return [&fonts](const Row& data) {
                 constexpr double kDefaultTextSize = 16;
                 auto text = std::make_unique<engine::Text>(fonts, engine::TextOptions{.text = fmt::format("{}", data),
                                                                                       .font = engine::kSystemFontBold,

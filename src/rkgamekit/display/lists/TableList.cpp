@@ -62,6 +62,11 @@ double TableList::heightOf(int id) const
     return entry(id).typeData == TypeData::header ? kHeaderSize : rowSize;
 }
 
+engine::Fonts& TableList::fonts() const
+{
+    return engine_.fonts;
+}
+
 double TableList::contentHeight() const
 {
     const int last = entryCount();

@@ -120,6 +120,8 @@ protected:
     /// Sets the sizes from the screen, and adds a floating header with that content for each header entry.
     void layOut(double listTop, double listBottom, const std::string& categoryBackground);
     double heightOf(int id) const;
+    /// For the texts that a default callback makes.
+    engine::Fonts& fonts() const;
     /// From the top of the first entry to the end of the last.
     double contentHeight() const;
 
