@@ -2,6 +2,7 @@
 #include "rkgamekit/display/lists/TableList.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Error.hpp"
 #include "engine/display/Image.hpp"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ double TableList::contentHeight() const
 std::vector<TableRow*> TableList::rows() const
 {
     std::vector<TableRow*> all;
+    if (isCleanedUp_)
+        return all;
     for (std::size_t place = 0; place < listItems.numChildren(); ++place)
         all.push_back(&rowAt(place));
     return all;
@@ -83,6 +86,8 @@ std::vector<TableRow*> TableList::rows() const
 
 TableRow& TableList::render(TableRow* row, int id)
 {
+    if (isCleanedUp_)
+        throw engine::Error("ERROR : RKTableView : render - the list has been cleaned up");
     // The floating header shows the category; a row on a header's entry only keeps its place.
     const bool isHeader = entry(id).typeData == TypeData::header;
     auto content = isHeader ? nullptr : contentOf(id)();
@@ -100,6 +105,8 @@ TableRow& TableList::render(TableRow* row, int id)
 
 void TableList::createRender()
 {
+    if (isCleanedUp_)
+        return;
     for (int id = 1; id <= numRender; ++id)
         render(nullptr, id).setPosition({entry(id).xInit, entry(id).yInit});
     listItems.yInit = listItems.y;
@@ -107,6 +114,8 @@ void TableList::createRender()
 
 void TableList::updateRender()
 {
+    if (isCleanedUp_)
+        return;
     const std::size_t n = listItems.numChildren();
     if (n == 0)
         return;

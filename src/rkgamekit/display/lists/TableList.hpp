@@ -61,7 +61,8 @@ public:
     void scrollTo(double y = 0, double time = 0);
     /// From now on a tapped row stays highlighted after its release, until another row is tapped.
     void enableSelected() { isSelectionMode_ = true; }
-    /// Stops every step and the bounce, and removes the rows and headers, each after it has stopped answering.
+    /// Stops every step and the bounce, and removes the rows and headers, each after it has stopped answering. The
+    /// list does nothing from then on, and `listItems` is gone.
     void cleanUp();
 
     // The steps of which the list is made. Each frame step runs while it is registered.
@@ -150,6 +151,7 @@ private:
     engine::Weak<TableRow> pressed_;
     engine::Weak<TableRow> highlighted_;
     bool isSelectionMode_ = false;
+    bool isCleanedUp_ = false;
 };
 
 /// Whether some value of the table equals the value.

@@ -50,6 +50,8 @@ void TableList::stop(Step step)
 void TableList::scrollTo(double toY, double /*time*/)
 {
     yVal = toY;
+    if (isCleanedUp_)
+        return;
     flingTime_ = engine_.clock.now();
     velocity_ = kScrollToSpeed;
     start(Step::fling);
@@ -57,6 +59,8 @@ void TableList::scrollTo(double toY, double /*time*/)
 
 void TableList::cleanUp()
 {
+    if (isCleanedUp_)
+        return;
     for (auto& step : steps_)
         step.reset();
     tween.cancel();
@@ -65,6 +69,7 @@ void TableList::cleanUp()
     while (numChildren() > 0)
         child(numChildren() - 1).removeSelf();
     c.clear();
+    isCleanedUp_ = true;
 }
 
 std::unique_ptr<TableRow> TableList::newListItem(const TableRowLook& look,
@@ -80,6 +85,8 @@ std::unique_ptr<TableRow> TableList::newListItem(const TableRowLook& look,
 
 bool TableList::newListItemHandler(TableRow& row, const TouchEvent& event)
 {
+    if (isCleanedUp_)
+        return false;
     if (event.phase == TouchPhase::began) {
         row.takeFocus(event.id);
         row.isFocus = true;
@@ -111,8 +118,8 @@ bool TableList::newListItemHandler(TableRow& row, const TouchEvent& event)
         prevY_ = event.y;
         const std::vector<TableRow*> shown = rows();
         // Beyond an end the list follows the finger at half its speed.
-        const bool isPastTop = shown.front()->id == 1 && listItems.y > top;
-        const bool isPastBottom = shown.back()->id == entryCount() && listItems.y < bottom;
+        const bool isPastTop = !shown.empty() && shown.front()->id == 1 && listItems.y > top;
+        const bool isPastBottom = !shown.empty() && shown.back()->id == entryCount() && listItems.y < bottom;
         listItems.y += isPastTop || isPastBottom ? delta_ / 2 : delta_;
         updateRender();
         return true;

@@ -350,11 +350,29 @@ TEST_F(RKTableViewTest, CleanUpStopsEverythingAndEmptiesTheList)
     Names& list = showPictured(30);
     drag(middleOf(2), middleOf(2) + Point{0, 200}, 300);
     list.cleanUp();
+    const double speed = list.velocity();
     EXPECT_EQ(list.numChildren(), 0U);
     EXPECT_TRUE(list.c.empty());
     wait(kBounceTime);
     tap(middleOf(1));
     EXPECT_EQ(taps, 0);
+
+    // A list that has been cleaned up stays still, and so does a row that was made for it by hand.
+    auto& row = stage().insert(list.newListItem({{.onRelease =
+                                                      [this](const engine::TouchEvent&) {
+                                                          ++taps;
+                                                          return true;
+                                                      }},
+                                                 "Late",
+                                                 {},
+                                                 1}));
+    list.scrollTo();
+    wait(kBounceTime);
+    drag({30, 24}, {30, 100}, 200);
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(list.rows().empty());
+    EXPECT_EQ(list.velocity(), speed);
+    row.removeSelf();
 }
 
 /// The first word of a row names its category.
