@@ -150,16 +150,17 @@ void particles(benchmark::State& state)
 }
 BENCHMARK(particles)->Apply(atBothSizes);
 
-/// Steps of a world where crates fall side by side, each in a column of its own, so that none rests or sleeps.
+/// Steps of a world where crates drift side by side at one speed, each in a column of its own, so that none rests,
+/// sleeps or meets another, and every step costs the same.
 void bodies(benchmark::State& state)
 {
     engine::HeadlessHost host{{}};
     engine::Engine& engine = host.engine();
-    engine::physics::World world({engine.runtime, engine.clock});
+    engine::physics::World world({engine.runtime, engine.clock}, engine::Point{0, 0});
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& crate = engine.stage.content.add<engine::Rect>(engine::Size{4, 4}, engine::Point{8.0 * i, 0});
-        world.addBody(crate);
+        world.addBody(crate)->setLinearVelocity({0, 60});
     }
     for (auto _ : state)
         host.step();
