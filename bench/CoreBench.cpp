@@ -84,9 +84,9 @@ void listeners(benchmark::State& state)
         [&](int i) { subscriptions[i].reset(); });
 }
 
-BENCHMARK(timers)->Apply(bench::atBothSizes);
-BENCHMARK(tweens)->Apply(bench::atBothSizes);
-BENCHMARK(transitions)->Apply(bench::atBothSizes);
-BENCHMARK(listeners)->Apply(bench::atBothSizes);
+BENCHMARK(timers)->Apply(bench::atThreeSizes);
+BENCHMARK(tweens)->Apply(bench::atThreeSizes);
+BENCHMARK(transitions)->Apply(bench::atThreeSizes);
+BENCHMARK(listeners)->Apply(bench::atThreeSizes);
 
 } // namespace

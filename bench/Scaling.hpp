@@ -1,4 +1,5 @@
-// Benchmarks that show how a cost grows. Each runs at two sizes, and gloop-bench ends with the ratio of the two times.
+// Benchmarks that show how a cost grows. Each runs at sizes ten times apart, and gloop-bench ends with the ratio of
+// the times of each two sizes in a row.
 //
 //     BENCHMARK(timers)->Apply(bench::atBothSizes);
 #pragma once
@@ -9,6 +10,7 @@ namespace bench {
 
 inline constexpr int kFew = 1'000;
 inline constexpr int kMany = 10'000;
+inline constexpr int kMost = 100'000;
 /// Ten times the work may cost this many times as much.
 inline constexpr double kMaxRatio = 12;
 
@@ -16,6 +18,12 @@ inline constexpr double kMaxRatio = 12;
 inline void atBothSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(kFew)->Arg(kMany)->Unit(benchmark::kMicrosecond);
+}
+
+/// The same, and ten times more again.
+inline void atThreeSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(kFew)->Arg(kMany)->Arg(kMost)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,17 +39,16 @@ public:
     void Finalize() override
     {
         for (const auto& [name, bySize] : times_) {
-            // A benchmark that ran at two sizes, the larger ten times the smaller.
-            if (bySize.size() != 2)
-                continue;
-            const auto& [fewName, fewTime] = *bySize.begin();
-            const auto& [manyName, manyTime] = *bySize.rbegin();
-            if (std::stol(manyName) != 10 * std::stol(fewName))
-                continue;
-            const double ratio = manyTime / fewTime;
-            GetOutputStream() << fmt::format("{:<24} {} cost {:5.1f} times as much as {}: {} the limit of {}\n", name,
-                                             manyName, ratio, fewName, ratio <= bench::kMaxRatio ? "within" : "OVER",
-                                             bench::kMaxRatio);
+            // Each two sizes in a row, the larger ten times the smaller.
+            for (auto few = bySize.begin(), many = std::next(few); few != bySize.end() && many != bySize.end();
+                 few = many++) {
+                if (std::stol(many->first) != 10 * std::stol(few->first))
+                    continue;
+                const double ratio = many->second / few->second;
+                GetOutputStream() << fmt::format(
+                    "{:<24} {:>6} cost {:5.1f} times as much as {:>5}: {} the limit of {}\n", name, many->first, ratio,
+                    few->first, ratio <= bench::kMaxRatio ? "within" : "OVER", bench::kMaxRatio);
+            }
         }
     }
 

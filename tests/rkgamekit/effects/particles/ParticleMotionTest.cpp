@@ -1,6 +1,7 @@
 // The life of particles pass by pass: bounces, loops of fading and scaling, colours, nested parents, bodies, sounds,
 // and emitters that end by themselves.
 #include "engine/Engine.hpp"
+#include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "rkgamekit/effects/particles/RKParticles.hpp"
 #include "support/LibraryTest.hpp"
@@ -198,6 +199,47 @@ TEST_F(ParticleMotionTest, ASpriteTypeWithoutTheSpriteFacilityBearsNothingAndSay
     EXPECT_EQ(particles().CountParticles(), 0U);
     EXPECT_THAT(console,
                 Contains("!!! Particles.Update(): SPRITE API NOT SET! USE UseSpriteAPI() TO SET A REFERENCE!"));
+}
+
+TEST_F(ParticleMotionTest, AnEmitterFollowsItsTargetThroughNestedGroupsUntilTheTargetGoes)
+{
+    auto& boat = stage().add<engine::Group>();
+    boat.setPosition({50, 60});
+    auto& mast = boat.add<engine::Rect>(engine::Size{4, 40}, engine::Point{10, 20});
+    mast.rotation = 30;
+    particles().CreateEmitter("smoke", 0, 0);
+    particles().CreateParticleType("puff", ParticleTypeProperties{.imagePath = {kSpot}});
+    particles().AttachParticleType("smoke", "puff", 1, 100000, 0);
+    particles().SetEmitterTarget("smoke", &mast, true, 15, 2, -20);
+    particles().StartEmitter("smoke");
+    pass();
+
+    const engine::Group& emitter = *particles().GetEmitter("smoke");
+    EXPECT_EQ(emitter.position(), (engine::Point{62, 60}));
+    EXPECT_EQ(emitter.rotation, 45);
+
+    mast.removeSelf();
+    boat.setPosition({0, 0});
+    pass();
+    EXPECT_EQ(emitter.position(), (engine::Point{62, 60}));
+}
+
+TEST_F(ParticleMotionTest, FieldOperationsOnUnknownNamesSayWhichAndChangeNothing)
+{
+    particles().EnableFXField("none", true);
+    particles().AddFXListener("none", [](const FXFieldEvent&) {});
+    particles().RemoveFXListener("none");
+    particles().DeleteFXField("none");
+    particles().CreateFXField("well", 0, 1, 1);
+    particles().CreateFXField("well", 1, 2, 2);
+    EXPECT_EQ(particles().GetFXField("well")->x, 1);
+    EXPECT_THAT(console,
+                ElementsAre("--> Particles.EnableFXField(): SPECIFIED FX FIELD 'none' DOES NOT EXIST.",
+                            "--> Particles.AddFXListener(): SPECIFIED FX FIELD 'none' DOES NOT EXIST.",
+                            "--> Particles.RemoveFXListener(): SPECIFIED FX FIELD 'none' DOES NOT EXIST.",
+                            "!!! Particles.DeleteFXField(): COULD NOT DELETE FX FIELD 'none' (NOT FOUND)",
+                            "!!! Particles.CreateFXField(): FX FIELD 'well' NOT CREATED - (ALREADY EXISTS)! NAME MUST "
+                            "BE UNIQUE."));
 }
 
 } // namespace
