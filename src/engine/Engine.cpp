@@ -42,13 +42,30 @@ void Engine::update()
 
 void Engine::sendTouch(TouchPhase phase, TouchId id, Point position)
 {
-    errors.run([&] { stage.touches.dispatch(phase, id, position, clock.now()); });
+    errors.run([&] {
+        if (!textBoxes.takeTouch(phase, id, position))
+            stage.touches.dispatch(phase, id, position, clock.now());
+    });
 }
 
 void Engine::sendKey(const KeyEvent& event)
 {
-    if (!alerts.takeKey(event))
+    if (alerts.takeKey(event))
+        return;
+    bool isTaken = false;
+    errors.run([&] { isTaken = textBoxes.takeKey(event); });
+    if (!isTaken)
         emitToEach(runtime.key, event);
+}
+
+void Engine::sendText(std::string_view characters)
+{
+    errors.run([&] { textBoxes.type(characters); });
+}
+
+void Engine::sendComposition(std::string_view characters)
+{
+    errors.run([&] { textBoxes.compose(characters); });
 }
 
 void Engine::sendSystemEvent(SystemEvent event)

@@ -21,6 +21,7 @@
 #include "engine/native/RatingPopup.hpp"
 #include "engine/native/Reminders.hpp"
 #include "engine/native/SocialNetwork.hpp"
+#include "engine/native/TextBoxes.hpp"
 #include "engine/native/UrlOpener.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/scenes/Scenes.hpp"
@@ -75,6 +76,7 @@ public:
     Stage stage;
     Scenes scenes{stage.content, transitions};
     Alerts alerts{*this};
+    TextBoxes textBoxes{stage.panels, fonts, runtime, clock, alerts};
     UrlOpener urls;
     RatingPopup ratingPopup{urls, config.settings};
     Reminders reminders{files, clock};
@@ -95,6 +97,9 @@ public:
     void update();
     void sendTouch(TouchPhase phase, TouchId id, Point position);
     void sendKey(const KeyEvent& event);
+    /// What the keyboard types, and what an input method is composing, for the text box that has the keyboard.
+    void sendText(std::string_view characters);
+    void sendComposition(std::string_view characters);
     void sendSystemEvent(SystemEvent event);
     /// Stamps the reading with the clock, and with the time since the reading before when it has none.
     void sendAcceleration(AccelerometerEvent event);

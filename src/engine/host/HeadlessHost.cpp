@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessHost.hpp"
 
+#include "engine/base/Strings.hpp"
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,20 @@ void HeadlessHost::pressKey(const std::string& keyName)
 {
     engine_.sendKey({keyName, KeyPhase::down});
     engine_.sendKey({keyName, KeyPhase::up});
+}
+
+void HeadlessHost::typeText(std::string_view text)
+{
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = nextCharacter(text, start);
+        if (const std::string_view character = text.substr(start, end - start); character == "\n")
+            pressKey(kEnterKey);
+        else if (character == "\b")
+            pressKey(kDeleteBackKey);
+        else
+            engine_.sendText(character);
+        start = end;
+    }
 }
 
 Bitmap HeadlessHost::render(std::optional<Size> pixels)

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     void tap(Point position);
     /// Down and up.
     void pressKey(const std::string& keyName);
+    /// Types as the keyboard would, a key for each character, into the text box that has the keyboard. A line feed
+    /// is Return, and "\b" is Backspace. No time passes.
+    void typeText(std::string_view text);
 
     /// Draws the present frame, at the screen's size or another. Only this needs OpenGL, and throws without it.
     Bitmap render(std::optional<Size> pixels = std::nullopt);

@@ -48,6 +48,7 @@ void WindowHost::run()
         audioOutput_->setResting(std::exchange(wasMinimised, isMinimised) && isMinimised);
         if (!isMinimised)
             runFrame();
+        input.followKeyboard();
         nextFrame = std::max(nextFrame + (isMinimised ? kIdleTime : frameTime), elapsed());
         handleEventsUntil(nextFrame, input, sensors);
     }

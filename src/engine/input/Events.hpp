@@ -46,6 +46,20 @@ enum class KeyPhase { down, up };
 
 inline constexpr const char* kBackKey = "back";
 
+// The keys with which a text box is edited. The host sends them only while a text box has the keyboard.
+inline constexpr const char* kDeleteBackKey = "deleteBack";
+inline constexpr const char* kDeleteForwardKey = "deleteForward";
+inline constexpr const char* kLeftKey = "left";
+inline constexpr const char* kRightKey = "right";
+inline constexpr const char* kUpKey = "up";
+inline constexpr const char* kDownKey = "down";
+inline constexpr const char* kHomeKey = "home";
+inline constexpr const char* kEndKey = "end";
+/// Return, which breaks the line.
+inline constexpr const char* kEnterKey = "enter";
+/// The keyboard's own key for "done", which submits the text.
+inline constexpr const char* kSubmitKey = "numPadEnter";
+
 struct KeyEvent {
     std::string keyName;
     KeyPhase phase = KeyPhase::down;

@@ -4,6 +4,9 @@
 #include "engine/host/window/Window.hpp"
 #include "engine/render/Letterbox.hpp"
 
+#include <map>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -31,11 +34,60 @@ void WindowInput::handle(const SDL_Event& event)
     case SDL_FINGERUP: onFinger(TouchPhase::ended, event.tfinger); break;
 
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (const auto key = event.key.keysym.sym; (key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.key.repeat)
-            engine_.sendKey({kBackKey, event.key.state == SDL_PRESSED ? KeyPhase::down : KeyPhase::up});
+    case SDL_KEYUP: onKey(event.key); break;
+    case SDL_TEXTINPUT:
+        if (isTyping_)
+            engine_.sendText(event.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        if (isTyping_)
+            engine_.sendComposition(event.edit.text);
         break;
     }
+}
+
+void WindowInput::followKeyboard()
+{
+    TextBox* box = engine_.textBoxes.keyboardFocus();
+    if (!box) {
+        if (std::exchange(isTyping_, false))
+            SDL_StopTextInput();
+        return;
+    }
+
+    // The input method shows what it composes beside the box.
+    const Letterbox screen(engine_.viewport.visible, window_.pixels());
+    const Bounds pixels = screen.toPixels.apply(box->contentBounds());
+    const double toPoints = window_.points().width / window_.pixels().width;
+    SDL_Rect area{static_cast<int>(pixels.xMin * toPoints), static_cast<int>(pixels.yMin * toPoints),
+                  static_cast<int>(pixels.width() * toPoints), static_cast<int>(pixels.height() * toPoints)};
+    SDL_SetTextInputRect(&area);
+    if (!std::exchange(isTyping_, true))
+        SDL_StartTextInput();
+}
+
+void WindowInput::onKey(const SDL_KeyboardEvent& event)
+{
+    const KeyPhase phase = event.state == SDL_PRESSED ? KeyPhase::down : KeyPhase::up;
+    const SDL_Keycode key = event.keysym.sym;
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) {
+        engine_.sendKey({kBackKey, phase});
+        return;
+    }
+
+    // Held down, the keys that edit repeat.
+    static const std::map<SDL_Keycode, const char*> kEditingKeys{{SDLK_BACKSPACE, kDeleteBackKey},
+                                                                 {SDLK_DELETE, kDeleteForwardKey},
+                                                                 {SDLK_LEFT, kLeftKey},
+                                                                 {SDLK_RIGHT, kRightKey},
+                                                                 {SDLK_UP, kUpKey},
+                                                                 {SDLK_DOWN, kDownKey},
+                                                                 {SDLK_HOME, kHomeKey},
+                                                                 {SDLK_END, kEndKey},
+                                                                 {SDLK_RETURN, kEnterKey},
+                                                                 {SDLK_KP_ENTER, kSubmitKey}};
+    if (const auto editing = kEditingKeys.find(key); editing != kEditingKeys.end() && isTyping_)
+        engine_.sendKey({editing->second, phase});
 }
 
 void WindowInput::onWindowEvent(const SDL_WindowEvent& event)

@@ -1,5 +1,6 @@
 // Tells the engine what happens to the window, in the terms of a phone: the mouse is a finger, Escape is the back key,
-// and a window that is left or minimised is a suspended app. Private to the engine.
+// a window that is left or minimised is a suspended app, and the keyboard with its input method is open while a text
+// box has it. Private to the engine.
 #pragma once
 
 #include "engine/input/Events.hpp"
@@ -16,6 +17,8 @@ public:
     WindowInput(Engine& engine, const Window& window) : engine_(engine), window_(window) {}
 
     void handle(const SDL_Event& event);
+    /// Opens or closes the keyboard with the text box that has it, after each frame.
+    void followKeyboard();
 
     bool isMinimised() const { return isMinimised_; }
 
@@ -26,11 +29,14 @@ private:
     /// The place is in fractions of the window.
     void touch(TouchPhase phase, TouchId id, Point place);
     bool isSuspended() const { return isMinimised_ || !hasFocus_; }
+    void onKey(const SDL_KeyboardEvent& event);
 
     Engine& engine_;
     const Window& window_;
     bool hasFocus_ = true;
     bool isMinimised_ = false;
+    /// SDL takes text from the start; the game wants it only while a box does.
+    bool isTyping_ = true;
 };
 
 } // namespace engine
