@@ -3,6 +3,7 @@
 #include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "engine/host/Launch.hpp"
+#include "engine/native/TextBoxes.hpp"
 #include "game/RKConfig/RKAudioConfig.hpp"
 #include "programs/Process.hpp"
 #include "rkgamekit/core/analytics/AnalyticsModules.hpp"
@@ -145,6 +146,23 @@ TEST_F(DriverTest, AlertIsShownAndAnsweredAndItsEffectsAreLoggedOnce)
         {"time": 50, "kind": "console", "text": "oops"},
         {"time": 50, "kind": "error", "text": "oops"}])"));
     EXPECT_EQ(driver.execute("log")["log"], Json::array());
+}
+
+TEST_F(DriverTest, TypedTextGoesToTheTextBoxThatHasTheKeyboard)
+{
+    for (const char* bad : {"type", "type x", "type \\q"})
+        EXPECT_TRUE(json::stringAt(driver.execute(bad), "error")) << bad;
+
+    TextBox& box = engine().textBoxes.newTextBox({.text = "Sea"});
+    std::vector<std::string> edits;
+    box.userInput.connect(box, [&](const TextInputEvent& event) { edits.push_back(event.text); });
+    engine().textBoxes.setKeyboardFocus(&box);
+
+    EXPECT_EQ(driver.execute("type \\sbé\\bd\\\\ "), Json::object());
+    EXPECT_EQ(box.text(), "Sea bd\\");
+    EXPECT_EQ(edits.size(), 6U);
+    EXPECT_EQ(driver.execute("type !\\n"), Json::object());
+    EXPECT_EQ(box.text(), "Sea bd\\!\n");
 }
 
 TEST_F(DriverTest, WaitLetsEachRequestFinishBeforeTheNextFrame)

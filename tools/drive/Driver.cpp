@@ -33,6 +33,30 @@ engine::Point readPoint(CommandLine& line)
     return {line.number<double>("X"), line.number<double>("Y")};
 }
 
+/// "\n" is Return, "\b" Backspace, "\s" a space and "\\" a backslash.
+std::string unescaped(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != '\\') {
+            plain += text[index];
+            continue;
+        }
+        const char escaped = ++index < text.size() ? text[index] : '\0';
+        if (escaped == 'n')
+            plain += '\n';
+        else if (escaped == 'b')
+            plain += '\b';
+        else if (escaped == 's')
+            plain += ' ';
+        else if (escaped == '\\')
+            plain += '\\';
+        else
+            throw Error("a backslash comes before n, b, s or another backslash");
+    }
+    return plain;
+}
+
 } // namespace
 
 Driver::Driver(const DriverOptions& options) : host_(withGameContent(options.engine))
@@ -93,6 +117,11 @@ void Driver::perform(std::string_view command, CommandLine& line)
         if (!orientation)
             throw Error(fmt::format("there is no orientation {}", name));
         engine().sendOrientation(*orientation);
+    } else if (command == "type") {
+        const std::string text = unescaped(line.rest("TEXT"));
+        if (!engine().textBoxes.isKeyboardShown())
+            throw Error("no text box has the keyboard");
+        host_.typeText(text);
     } else if (command == "alert") {
         const int button = line.number<int>("N");
         line.expectEnd();
