@@ -80,6 +80,37 @@ TEST_F(WindowTest, MouseKeysFocusAndSignalsReachTheApp)
     EXPECT_EQ(app.exitStatus(), 0);
 }
 
+TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
+{
+    Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("text-field-probe")}));
+    ASSERT_THAT(app.readLine(), testing::Optional(HasSubstr("playing without sound")));
+    ASSERT_EQ(app.readLine(), "ready");
+    const std::string window = findWindow("Text field");
+
+    // Keys typed before the box opens reach no text.
+    xdotool({"type", "lost"});
+    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
+    EXPECT_EQ(app.readLine(), "open");
+    xdotool({"type", "Hé!"});
+    EXPECT_EQ(app.readLine(), "typed H");
+    EXPECT_EQ(app.readLine(), "typed Hé");
+    EXPECT_EQ(app.readLine(), "typed Hé!");
+    xdotool({"key", "Left", "BackSpace", "End", "a"});
+    EXPECT_EQ(app.readLine(), "typed H!");
+    EXPECT_EQ(app.readLine(), "typed H!a");
+
+    xdotool({"key", "Return"});
+    EXPECT_EQ(app.readLine(), "closed");
+    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
+    EXPECT_EQ(app.readLine(), "open");
+    xdotool({"mousemove", "--window", window, "100", "100", "click", "1"});
+    EXPECT_EQ(app.readLine(), "closed");
+
+    app.signal(SIGTERM);
+    EXPECT_THAT(app.readAllLines(), testing::IsEmpty());
+    EXPECT_EQ(app.exitStatus(), 0);
+}
+
 TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
 {
     const engine::TemporaryDirectory data;
