@@ -37,8 +37,8 @@ protected:
 
     engine::Group& addCard(double y, const std::string& title)
     {
-        auto& card = stage().insert(lib().style.newBox(
-            {.style = game::cardBox(), .x = center().x, .y = y, .width = 260, .height = 130}));
+        auto& card = stage().insert(
+            lib().style.newBox({.style = game::cardBox(), .x = center().x, .y = y, .width = 260, .height = 130}));
         card.insert(lib().style.newText({.style = game::magical(22), .label = title, .y = -36}));
         return card;
     }
@@ -48,15 +48,16 @@ protected:
         const rk::SpriteSheet pause = game::sheetIn("ContentPause", "ContentPause");
         auto& button = parent.insert(std::make_unique<rk::RKTimedButton>(
             rk::TimedButtonServices{lib().style, lib().tweens, engine().textures},
-            rk::TimedButtonOptions{.enabledButtonParams = {.style = game::buttonOn(pause, "bt_retrysmall")},
-                                   .disabledButtonParams = {.style = rk::ButtonStyle{.sheet = pause,
-                                                                                     .defaultImage = "bt_retrysmall_pressed",
-                                                                                     .overImage = "bt_retrysmall_pressed"}},
-                                   .fillImage = {.name = "fill.png", .width = kButtonSide, .height = kButtonSide},
-                                   .fillMask = "round.png",
-                                   .fillInitialOffsetY = 0,
-                                   .fillFinalOffsetY = 0,
-                                   .delayTime = kLookCoolDown}));
+            rk::TimedButtonOptions{
+                .enabledButtonParams = {.style = game::buttonOn(pause, "bt_retrysmall")},
+                .disabledButtonParams = {.style = rk::ButtonStyle{.sheet = pause,
+                                                                  .defaultImage = "bt_retrysmall_pressed",
+                                                                  .overImage = "bt_retrysmall_pressed"}},
+                .fillImage = {.name = "fill.png", .width = kButtonSide, .height = kButtonSide},
+                .fillMask = "round.png",
+                .fillInitialOffsetY = 0,
+                .fillFinalOffsetY = 0,
+                .delayTime = kLookCoolDown}));
         button.setPosition(place);
         return button;
     }
