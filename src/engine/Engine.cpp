@@ -72,8 +72,10 @@ void Engine::sendSystemEvent(SystemEvent event)
 {
     if (event == SystemEvent::suspend || event == SystemEvent::resume)
         audio.setSuspended(event == SystemEvent::suspend);
-    if (event == SystemEvent::suspend)
+    if (event == SystemEvent::suspend) {
+        textBoxes.cancelTouches();
         errors.run([this] { stage.touches.cancelAll(clock.now()); });
+    }
     emitToEach(runtime.system, event);
 }
 

@@ -91,10 +91,12 @@ TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
     xdotool({"type", "lost"});
     xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
     EXPECT_EQ(app.readLine(), "open");
-    xdotool({"type", "Hé!"});
+    // Letters beyond the keyboard's own are left to the headless tests: xdotool maps a key to each for a moment only,
+    // and a busy machine reads the key after that moment.
+    xdotool({"type", "Hi!"});
     EXPECT_EQ(app.readLine(), "typed H");
-    EXPECT_EQ(app.readLine(), "typed Hé");
-    EXPECT_EQ(app.readLine(), "typed Hé!");
+    EXPECT_EQ(app.readLine(), "typed Hi");
+    EXPECT_EQ(app.readLine(), "typed Hi!");
     xdotool({"key", "Left", "BackSpace", "End", "a"});
     EXPECT_EQ(app.readLine(), "typed H!");
     EXPECT_EQ(app.readLine(), "typed H!a");

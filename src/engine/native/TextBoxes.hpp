@@ -44,6 +44,8 @@ public:
     bool takeKey(const KeyEvent& event);
     /// A box under a finger that begins takes the whole touch, and the keyboard. Nothing is taken under an alert.
     bool takeTouch(TouchPhase phase, TouchId id, Point position);
+    /// Forgets the fingers that are down, as the app is suspended.
+    void cancelTouches() { touches_.clear(); }
 
 private:
     TextBox* boxAt(Point position);

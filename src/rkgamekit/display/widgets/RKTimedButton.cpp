@@ -66,7 +66,6 @@ RKTimedButton::RKTimedButton(const TimedButtonServices& services, const TimedBut
                                          {kStateDelayed, kInputRestore, kStateEnabled}}})
 {
     button_.setPosition({0, 0});
-    image_.setPosition({initialX, initialY});
     stateMachine_.resetState();
 }
 
