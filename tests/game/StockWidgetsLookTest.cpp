@@ -110,6 +110,7 @@ TEST_F(StockWidgetsLookTest, ANameIsTypedOnACardAndAButtonCoolsDownBesideIt)
     const Point onTheBand = field + Point{-95, 15};
     const Screenshot shown(host());
     EXPECT_THAT(shown.at(onTheBand), IsColor(engine::kWhite, 0.1));
+    keepPicture(shown, "TextField");
 
     // While the text box is open it stands in the place of the rows, with no band of its own.
     tap(field);
@@ -126,6 +127,7 @@ TEST_F(StockWidgetsLookTest, ANameIsTypedOnACardAndAButtonCoolsDownBesideIt)
     // The shade has risen over the lower part of the button, and not yet over the top.
     const Point middle = second.localToContent({0, 14});
     EXPECT_NE(shot.at(middle + Point{0, 18}), shot.at(middle + Point{0, -18}));
+    keepPicture(shot, "TextBoxAndTimedButton");
 }
 
 TEST_F(StockWidgetsLookTest, APopUpLightensTheGameBehindItsCard)
@@ -157,6 +159,7 @@ TEST_F(StockWidgetsLookTest, APopUpLightensTheGameBehindItsCard)
     EXPECT_NEAR(after.r, (before.r + 1) / 2, 0.03);
     EXPECT_NEAR(after.b, (before.b + 1) / 2, 0.03);
     EXPECT_THAT(shot.at(center() + Point{0, 45}), IsColor(kCardWater, 0.05));
+    keepPicture(shot, "PopUp");
 }
 
 } // namespace
