@@ -80,39 +80,6 @@ TEST_F(WindowTest, MouseKeysFocusAndSignalsReachTheApp)
     EXPECT_EQ(app.exitStatus(), 0);
 }
 
-TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
-{
-    Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("text-field-probe")}));
-    ASSERT_THAT(app.readLine(), testing::Optional(HasSubstr("playing without sound")));
-    ASSERT_EQ(app.readLine(), "ready");
-    const std::string window = findWindow("Text field");
-
-    // Keys typed before the box opens reach no text.
-    xdotool({"type", "lost"});
-    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
-    EXPECT_EQ(app.readLine(), "open");
-    // Letters beyond the keyboard's own are left to the headless tests: xdotool maps a key to each for a moment only,
-    // and a busy machine reads the key after that moment.
-    xdotool({"type", "Hi!"});
-    EXPECT_EQ(app.readLine(), "typed H");
-    EXPECT_EQ(app.readLine(), "typed Hi");
-    EXPECT_EQ(app.readLine(), "typed Hi!");
-    xdotool({"key", "Left", "BackSpace", "End", "a"});
-    EXPECT_EQ(app.readLine(), "typed H!");
-    EXPECT_EQ(app.readLine(), "typed H!a");
-
-    xdotool({"key", "Return"});
-    EXPECT_EQ(app.readLine(), "closed");
-    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
-    EXPECT_EQ(app.readLine(), "open");
-    xdotool({"mousemove", "--window", window, "100", "100", "click", "1"});
-    EXPECT_EQ(app.readLine(), "closed");
-
-    app.signal(SIGTERM);
-    EXPECT_THAT(app.readAllLines(), testing::IsEmpty());
-    EXPECT_EQ(app.exitStatus(), 0);
-}
-
 TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
 {
     const engine::TemporaryDirectory data;
@@ -209,6 +176,39 @@ TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
         EXPECT_THAT(program.readAllLines(), ElementsAre(HasSubstr(message)));
         EXPECT_EQ(program.exitStatus(), 1) << message;
     }
+}
+
+TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
+{
+    Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("text-field-probe")}));
+    ASSERT_THAT(app.readLine(), testing::Optional(HasSubstr("playing without sound")));
+    ASSERT_EQ(app.readLine(), "ready");
+    const std::string window = findWindow("Text field");
+
+    // Keys typed before the box opens reach no text.
+    xdotool({"type", "lost"});
+    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
+    EXPECT_EQ(app.readLine(), "open");
+    // Letters beyond the keyboard's own are left to the headless tests: xdotool maps a key to each for a moment only,
+    // and a busy machine reads the key after that moment.
+    xdotool({"type", "Hi!"});
+    EXPECT_EQ(app.readLine(), "typed H");
+    EXPECT_EQ(app.readLine(), "typed Hi");
+    EXPECT_EQ(app.readLine(), "typed Hi!");
+    xdotool({"key", "Left", "BackSpace", "End", "a"});
+    EXPECT_EQ(app.readLine(), "typed H!");
+    EXPECT_EQ(app.readLine(), "typed H!a");
+
+    xdotool({"key", "Return"});
+    EXPECT_EQ(app.readLine(), "closed");
+    xdotool({"mousemove", "--window", window, "320", "480", "click", "1"});
+    EXPECT_EQ(app.readLine(), "open");
+    xdotool({"mousemove", "--window", window, "100", "100", "click", "1"});
+    EXPECT_EQ(app.readLine(), "closed");
+
+    app.signal(SIGTERM);
+    EXPECT_THAT(app.readAllLines(), testing::IsEmpty());
+    EXPECT_EQ(app.exitStatus(), 0);
 }
 
 } // namespace
