@@ -171,7 +171,7 @@ TEST_F(DriverTest, WaitLetsEachRequestFinishBeforeTheNextFrame)
     driver.execute("log");
     int answers = 0;
     engine().http.get({}, server.url("/first"), [&](const HttpResponse&) {
-        engine().http.get({}, server.url("/second"), [&](const HttpResponse&) { answers = 2; });
+        engine().http.get({}, server.url("/second?access_token=secret&a=1"), [&](const HttpResponse&) { answers = 2; });
     });
 
     driver.execute("wait 33");
@@ -179,7 +179,8 @@ TEST_F(DriverTest, WaitLetsEachRequestFinishBeforeTheNextFrame)
     EXPECT_EQ(answers, 2);
     EXPECT_THAT(
         driver.execute("log")["log"],
-        testing::Contains(Json{{"time", 17}, {"kind", "http"}, {"method", "GET"}, {"url", server.url("/second")}}));
+        testing::Contains(Json{
+            {"time", 17}, {"kind", "http"}, {"method", "GET"}, {"url", server.url("/second?access_token=***&a=1")}}));
 }
 
 TEST_F(DriverTest, TrackerModuleRecordsScreensAndHits)

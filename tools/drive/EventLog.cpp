@@ -1,6 +1,7 @@
 #include "drive/EventLog.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/net/AccessTokens.hpp"
 #include "rkgamekit/core/analytics/AnalyticsModules.hpp"
 
 #include <cmath>
@@ -38,7 +39,8 @@ EventLog::EventLog(engine::Engine& engine) : engine_(engine)
     engine.audio.began().connect(*this, [this](std::string_view file) { add("sound", {{"file", file}}); });
     engine.urls.opened.connect(*this, [this](std::string_view url) { add("open", {{"url", url}}); });
     engine.http.sent.connect(*this, [this](const engine::HttpRequest& request) {
-        add("http", {{"method", nameOf(request.method)}, {"url", request.url}});
+        // The log is read by other programs and kept in files: a token in an address stays out of it.
+        add("http", {{"method", nameOf(request.method)}, {"url", engine::url::maskAccessTokens(request.url)}});
     });
     engine.nativeModules.add(Tracker::kName, std::make_shared<Tracker>(*this));
 }

@@ -2,9 +2,9 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
+#include "engine/net/AccessTokens.hpp"
 #include "engine/net/Url.hpp"
 #include "rkgamekit/core/stores/RKSettingsFile.hpp"
-#include "rkgamekit/old/AccessTokens.hpp"
 #include "rkgamekit/services/social/RKFBSession.hpp"
 
 #include <fmt/format.h>
@@ -313,8 +313,8 @@ void RKFBV1::responseEvent(FBV1Type type, int serial, const engine::SocialRespon
 
 void RKFBV1::errorEvent(const Json& event)
 {
-    engine_.alerts.showAlert("FB-Error", maskAccessTokens(json::asString(json::field(event, "response")).value_or("")),
-                             {"OK"});
+    engine_.alerts.showAlert(
+        "FB-Error", engine::url::maskAccessTokens(json::asString(json::field(event, "response")).value_or("")), {"OK"});
     // The one in flight is dropped without its callback; the module takes new requests at once.
     std::deque<FBV1Request> waiting = std::exchange(queue_, {});
     inFlight_.reset();
@@ -365,7 +365,7 @@ void RKFBV1::postForUser(const std::string& query, std::function<void(const engi
 
 void RKFBV1::print(const std::string& title, const Json& value) const
 {
-    engine_.console.print(title + "\t" + maskAccessTokens(json::encode(value)));
+    engine_.console.print(title + "\t" + engine::url::maskAccessTokens(json::encode(value)));
 }
 
 } // namespace rk

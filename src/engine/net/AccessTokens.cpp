@@ -1,10 +1,10 @@
-#include "rkgamekit/old/AccessTokens.hpp"
+#include "engine/net/AccessTokens.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace rk {
+namespace engine::url {
 namespace {
 
 constexpr std::string_view kAccessTokenName = "access_token";
@@ -49,4 +49,4 @@ std::string maskAccessTokens(std::string text)
     return text;
 }
 
-} // namespace rk
+} // namespace engine::url

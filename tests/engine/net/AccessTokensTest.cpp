@@ -1,8 +1,8 @@
-#include "rkgamekit/old/AccessTokens.hpp"
+#include "engine/net/AccessTokens.hpp"
 
 #include <gtest/gtest.h>
 
-namespace rk {
+namespace engine::url {
 namespace {
 
 TEST(AccessTokensTest, EveryTokenValueIsMaskedWhereverItStands)
@@ -23,4 +23,4 @@ TEST(AccessTokensTest, EveryTokenValueIsMaskedWhereverItStands)
 }
 
 } // namespace
-} // namespace rk
+} // namespace engine::url
