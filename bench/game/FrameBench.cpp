@@ -4,6 +4,8 @@
 #include "support/BareLoop.hpp"
 #include "support/Display.hpp"
 #include "support/Measure.hpp"
+#include "support/OwnThread.hpp"
+#include "support/PeerLoop.hpp"
 #include "support/ScriptedGame.hpp"
 
 #include <benchmark/benchmark.h>
@@ -122,6 +124,57 @@ void frameAgainstBareLoop(benchmark::State& state)
                       {"ratio", percentile(gameTimes, 50) / percentile(bareTimes, 50)}};
 }
 BENCHMARK(frameAgainstBareLoop)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The level is played this often, and each frame keeps its best times.
+constexpr int kPeerRuns = 3;
+
+void frameAgainstPeer(benchmark::State& state)
+{
+    // SFML keeps its connection to the X server until the process ends, and ends the process when the server goes
+    // first.
+    static const Display display;
+    const engine::sdl::Video video("x11");
+    const auto gameWindow = openWindow(0);
+    engine::Renderer renderer(*gameWindow);
+    OwnThread<PeerLoop> peer(kScreenPixels, static_cast<int>(kScreenPixels.width));
+    BestTimes ours;
+    BestTimes drawing;
+    BestTimes peers;
+
+    for (auto _ : state) {
+        ScriptedGame game;
+        engine::Painter painter;
+        const engine::Letterbox screen(game.engine.viewport.visible, kScreenPixels);
+
+        // As against the bare loop, the two take turns and each first draws untimed. Each counts the processor time of
+        // its own drawing thread, since the pixels are Mesa's, on threads of their own.
+        playLastLevel(game, std::bind_front(touch, std::ref(game.engine)), [&] {
+            renderer.present(game.engine);
+            const double update = timeOf(kThreadTime, [&] { game.host.step(); });
+            const double draw = timeOf(kThreadTime, [&] { renderer.present(game.engine); });
+            ours.add(update + draw);
+            drawing.add(draw);
+
+            const engine::DrawList& list = painter.paintFrame(game.engine.stage, screen);
+            peer.run([&](PeerLoop& loop) {
+                loop.record(list);
+                loop.present();
+                peers.add(timeOf(kThreadTime, [&] { loop.present(); }));
+            });
+        });
+        ours.nextRun();
+        drawing.nextRun();
+        peers.nextRun();
+    }
+
+    const double peerTime = percentile(peers.times(), 50);
+    state.counters = {{"ours_ms", percentile(ours.times(), 50)},
+                      {"drawing_ms", percentile(drawing.times(), 50)},
+                      {"peer_ms", peerTime},
+                      {"ratio", percentile(ours.times(), 50) / peerTime},
+                      {"drawing_ratio", percentile(drawing.times(), 50) / peerTime}};
+}
+BENCHMARK(frameAgainstPeer)->Iterations(kPeerRuns)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace bench
