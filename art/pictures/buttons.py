@@ -1,5 +1,7 @@
 """Buttons and their icons. An icon is drawn within about 26 units around (0, 0)."""
 
+import math
+
 from kit import (INK, WHITE, at, blurred, centred, clipped, dot, fade, glint, group, line, mix, oval, path, pill, polar,
                  rim, rounded)
 
@@ -26,6 +28,14 @@ SHARE = _icon("M2 -11L13 -2L2 7V2Q-7 1 -12 10Q-12 -5 2 -6Z")
 THUMB = _icon("M-12 -1H-8V10H-12ZM-4.6 -1Q0 -5 0 -11Q5.6 -12 4.4 -3.4H10Q13 -3 12 1L10 8Q9.4 10 7 10H-4.6Z")
 GEAR = _icon(rounded([polar(radius, 45 * i + turn) for i in range(8)
                       for radius, turn in ((9, -15), (12.6, -10), (12.6, 10), (9, 15))], 1)) + dot(0, 0, 4.2, INK)
+
+
+def arrow(bearing):
+    """A triangle that points at a bearing, clockwise from up; its shadow still falls below it."""
+    turn = math.radians(bearing)
+    points = [(x * math.cos(turn) - y * math.sin(turn), x * math.sin(turn) + y * math.cos(turn))
+              for x, y in ((-10, 6), (0, -9), (10, 6))]
+    return _icon(rounded(points, 3))
 
 
 def darkened(material):

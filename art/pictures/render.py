@@ -6,6 +6,7 @@ from pathlib import Path
 
 import bars
 import cards
+import controls
 import gloops
 import maps
 import menus
@@ -80,6 +81,7 @@ def catalogue():
         "RKAssets/RKMapGrip": _image(maps.grip(), RESOLUTIONS),
         "RKAssets/RKMapWindowMask": _image(maps.window_mask(*maps.WINDOW, 18), RESOLUTIONS),
         "RKAssets/RKMapLevel": _image(maps.level_marker(), RESOLUTIONS),
+        "RKAssets/DPad": _sheet(controls.sheet()),
         "Icon": _image(title.icon(), {"": 4}),
     }
 
