@@ -80,6 +80,31 @@ TEST_F(WindowTest, MouseKeysFocusAndSignalsReachTheApp)
     EXPECT_EQ(app.exitStatus(), 0);
 }
 
+TEST_F(WindowTest, ThePadIsPressedHeldAndReleasedWithTheMouse)
+{
+    Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("controls-playground")}));
+    const std::string window = findWindow("Controls playground");
+    const auto nextPadLine = [&] {
+        for (auto line = app.readLine(); line; line = app.readLine())
+            if (line->starts_with("dPad"))
+                return *line;
+        return std::string();
+    };
+
+    // Two pixels to the unit: the up key stands 38 units above the pad's centre, at (82, 395).
+    xdotool({"mousemove", "--window", window, "164", "714", "mousedown", "1"});
+    EXPECT_EQ(nextPadLine(), "dPad pressed kDPadUp");
+    EXPECT_EQ(nextPadLine(), "dPad pressed kDPadUp"); // Held, it repeats.
+    xdotool({"mousemove", "--window", window, "240", "790"});
+    EXPECT_EQ(nextPadLine(), "dPad released kDPadUp");
+    EXPECT_EQ(nextPadLine(), "dPad pressed kDPadRight");
+    xdotool({"mouseup", "1"});
+    EXPECT_EQ(nextPadLine(), "dPad released kDPadRight");
+
+    app.signal(SIGTERM);
+    EXPECT_EQ(app.exitStatus(), 0);
+}
+
 TEST_F(WindowTest, GameOpensKeepsItsDataAmongTheUsersAndEndsWellOnAnInterrupt)
 {
     const engine::TemporaryDirectory data;

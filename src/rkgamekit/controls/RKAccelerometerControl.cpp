@@ -44,15 +44,15 @@ RKAccelerometerControl::RKAccelerometerControl(engine::Sensors& sensors, engine:
       yMin(options.yMin.value_or(screen.screenTop)), yMax(options.yMax.value_or(screen.screenBottom)),
       xAcceleration(options.xAcceleration), yAcceleration(options.yAcceleration),
       xGravityOffset(options.xGravityOffset), yGravityOffset(options.yGravityOffset),
-      xInstantOffset(options.xInstantOffset), yInstantOffset(options.yInstantOffset),
-      xGravityMin(options.xGravityMin), xGravityMax(options.xGravityMax), yGravityMin(options.yGravityMin),
-      yGravityMax(options.yGravityMax), xGravityScale(options.xGravityScale), yGravityScale(options.yGravityScale),
+      xInstantOffset(options.xInstantOffset), yInstantOffset(options.yInstantOffset), xGravityMin(options.xGravityMin),
+      xGravityMax(options.xGravityMax), yGravityMin(options.yGravityMin), yGravityMax(options.yGravityMax),
+      xGravityScale(options.xGravityScale), yGravityScale(options.yGravityScale),
       suportedOrientations(std::move(options.suportedOrientations)), sensors_(sensors), runtime_(runtime)
 {
     if (suportedOrientations.empty())
         throw engine::Error("ERROR : GameControl : addAccelerometerControl - Suported orientations is empty!");
-    const bool followsPresent = std::ranges::find(suportedOrientations, sensors.orientation()) !=
-                                suportedOrientations.end();
+    const bool followsPresent =
+        std::ranges::find(suportedOrientations, sensors.orientation()) != suportedOrientations.end();
     setOrientation(followsPresent ? sensors.orientation() : suportedOrientations.front());
     initialize();
     calibrate();

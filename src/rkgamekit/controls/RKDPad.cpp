@@ -47,9 +47,9 @@ RKDPad::RKDPad(const DPadServices& services, DPadOptions options)
     right_ = &makeButton(services, std::move(options.buttons.right), kDPadRight);
     down_ = &makeButton(services, std::move(options.buttons.down), kDPadDown);
 
-    const engine::Point anchor =
-        options.referencePoint ? convertReferencePointConstantsToAnchor(*options.referencePoint)
-                               : engine::Point{options.anchorX, options.anchorY};
+    const engine::Point anchor = options.referencePoint
+                                     ? convertReferencePointConstantsToAnchor(*options.referencePoint)
+                                     : engine::Point{options.anchorX, options.anchorY};
     setAnchor(anchor);
     setPosition({options.x.value_or(services.screen.centerX + kDPadPlaceFromCenter.x),
                  options.y.value_or(services.screen.centerY + kDPadPlaceFromCenter.y)});
@@ -59,7 +59,8 @@ RKDPad::RKDPad(const DPadServices& services, DPadOptions options)
     box.isVisible = false;
     box.isHitTestable = true;
 
-    touchListener_ = touch.connect(*this, [this](const engine::TouchEvent& event) { return onButtonTouchClosure(event); });
+    touchListener_ =
+        touch.connect(*this, [this](const engine::TouchEvent& event) { return onButtonTouchClosure(event); });
 }
 
 DPadButton& RKDPad::makeButton(const DPadServices& services, DPadButtonRecord record, const char* defaultId)
@@ -117,7 +118,8 @@ void RKDPad::resetHoldDelay()
 void RKDPad::startHoldRefresh()
 {
     if (holdRefreshTime)
-        startTimer(holdRefreshTimerID, *holdRefreshTime, [this] { refresh(); }, engine::kForever);
+        startTimer(
+            holdRefreshTimerID, *holdRefreshTime, [this] { refresh(); }, engine::kForever);
 }
 
 void RKDPad::stopHoldRefresh()

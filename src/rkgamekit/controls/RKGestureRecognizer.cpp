@@ -18,9 +18,15 @@ constexpr double kGestureStray = 20;
 constexpr double kGestureTapSlop = 10;
 
 /// In the order of the enumerators.
-constexpr std::array<std::string_view, 9> kGestureNames{
-    "kTap",         "kSwipeLeft",      "kSwipeRight",      "kSwipeUp",         "kSwipeDown",
-    "kSwipeUpperLeft", "kSwipeUpperRight", "kSwipeBottomLeft", "kSwipeBottomRight"};
+constexpr std::array<std::string_view, 9> kGestureNames{"kTap",
+                                                        "kSwipeLeft",
+                                                        "kSwipeRight",
+                                                        "kSwipeUp",
+                                                        "kSwipeDown",
+                                                        "kSwipeUpperLeft",
+                                                        "kSwipeUpperRight",
+                                                        "kSwipeBottomLeft",
+                                                        "kSwipeBottomRight"};
 
 /// The first rule that holds, straight swipes before the diagonals they share a side with.
 std::optional<Gesture> swipeOf(double dx, double dy)
@@ -123,9 +129,8 @@ bool RKGestureRecognizer::touchEventListener(const engine::TouchEvent& event)
 void RKGestureRecognizer::analiseGestures()
 {
     const std::optional<Gesture> first = touches.empty() ? std::nullopt : touches.begin()->second.gesture;
-    const bool agree = first && std::ranges::all_of(touches, [&](const auto& entry) {
-                           return entry.second.gesture == first;
-                       });
+    const bool agree =
+        first && std::ranges::all_of(touches, [&](const auto& entry) { return entry.second.gesture == first; });
     if (!agree) {
         resetRecognitionIfNeeded();
         return;

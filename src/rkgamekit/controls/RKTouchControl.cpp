@@ -43,8 +43,7 @@ void RKTouchControl::deactivate()
 
 bool RKTouchControl::onTouch(const engine::TouchEvent& event)
 {
-    const std::optional<engine::TouchId> latest =
-        touchIds.empty() ? std::nullopt : std::optional(touchIds.back());
+    const std::optional<engine::TouchId> latest = touchIds.empty() ? std::nullopt : std::optional(touchIds.back());
     switch (event.phase) {
     case engine::TouchPhase::began:
         if (!latest) {

@@ -52,8 +52,8 @@ TEST_F(RKAccelerometerControlTest, TiltMovesThePositionAcrossTheRectangle)
         double y;
     };
     RKAccelerometerControl& tilted = makeControl();
-    for (const Case& row : {Case{0, 0, 50, 100}, Case{0.25, 0, 75, 100}, Case{0.5, 0, 100, 100},
-                            Case{0.9, 0, 100, 100}, Case{-0.25, 0.25, 25, 50}, Case{0, -0.6, 50, 200}}) {
+    for (const Case& row : {Case{0, 0, 50, 100}, Case{0.25, 0, 75, 100}, Case{0.5, 0, 100, 100}, Case{0.9, 0, 100, 100},
+                            Case{-0.25, 0.25, 25, 50}, Case{0, -0.6, 50, 200}}) {
         tilt(row.xGravity, row.yGravity);
         EXPECT_DOUBLE_EQ(*tilted.x, row.x) << row.xGravity << ", " << row.yGravity;
         EXPECT_DOUBLE_EQ(*tilted.y, row.y) << row.xGravity << ", " << row.yGravity;
@@ -121,8 +121,8 @@ TEST_F(RKAccelerometerControlTest, EachOrientationTakesItsAxesAndSigns)
     };
     // A reading of x gravity 0.25 and y gravity 0.125, as the device is held.
     AccelerometerControlOptions everyWay = kBoxOptions;
-    everyWay.suportedOrientations = {Orientation::portrait, Orientation::portraitUpsideDown,
-                                     Orientation::landscapeLeft, Orientation::landscapeRight, Orientation::faceUp};
+    everyWay.suportedOrientations = {Orientation::portrait, Orientation::portraitUpsideDown, Orientation::landscapeLeft,
+                                     Orientation::landscapeRight, Orientation::faceUp};
     RKAccelerometerControl& turned = makeControl(everyWay);
     for (const Case& row : {Case{Orientation::portrait, 75, 75}, Case{Orientation::portraitUpsideDown, 25, 125},
                             Case{Orientation::landscapeLeft, 62.5, 50}, Case{Orientation::landscapeRight, 37.5, 150},

@@ -3,6 +3,7 @@
 #include "DPadSheet.hpp"
 #include "engine/base/Error.hpp"
 #include "support/LibraryTest.hpp"
+#include "support/Screenshot.hpp"
 
 #include <fmt/format.h>
 
@@ -57,10 +58,10 @@ TEST_F(RKDPadTest, EachTriangleOfTheBoxPressesItsDirection)
         const char* expected;
     };
     makePad();
-    for (const Case& row : {Case{{0, 0}, "kDPadUp"}, Case{{-30, -30}, "kDPadUp"}, Case{{30, -30}, "kDPadUp"},
-                            Case{{0, -60}, "kDPadUp"}, Case{{55, 10}, "kDPadRight"}, Case{{30, 30}, "kDPadRight"},
-                            Case{{-30, 30}, "kDPadDown"}, Case{{5, 61}, "kDPadDown"}, Case{{-61, 0}, "kDPadLeft"},
-                            Case{{-61, 2}, "kDPadLeft"}}) {
+    for (const Case& row :
+         {Case{{0, 0}, "kDPadUp"}, Case{{-30, -30}, "kDPadUp"}, Case{{30, -30}, "kDPadUp"}, Case{{0, -60}, "kDPadUp"},
+          Case{{55, 10}, "kDPadRight"}, Case{{30, 30}, "kDPadRight"}, Case{{-30, 30}, "kDPadDown"},
+          Case{{5, 61}, "kDPadDown"}, Case{{-61, 0}, "kDPadLeft"}, Case{{-61, 2}, "kDPadLeft"}}) {
         tap(kPadAt + row.offset);
         EXPECT_EQ(told(), fmt::format("pressed {0}; released {0}; ", row.expected))
             << row.offset.x << ", " << row.offset.y;
@@ -102,6 +103,22 @@ TEST_F(RKDPadTest, ShowsThePressedPictureOfThePressedDirection)
     touch(TouchPhase::ended, kPadAt + Point{40, 0});
     EXPECT_EQ(right.child(0).alpha, 1);
     EXPECT_EQ(right.child(1).alpha, 0);
+}
+
+TEST_F(RKDPadTest, APressedKeyIsDrawnDarkerThanTheOthers)
+{
+    makePad();
+    // On the key's face, beside its arrow.
+    const Point upFace = kPadAt + Point{-13, -test::kDPadKeyReach + 6};
+    const Point downFace = kPadAt + Point{-13, test::kDPadKeyReach + 6};
+    const auto brightness = [](const engine::Color& colour) { return colour.r + colour.g + colour.b; };
+    const test::Screenshot before(host());
+    touch(TouchPhase::began, kPadAt + Point{0, -test::kDPadKeyReach});
+    const test::Screenshot pressed(host());
+
+    EXPECT_LT(brightness(pressed.at(upFace)), brightness(before.at(upFace)) - 0.15);
+    EXPECT_THAT(pressed.at(downFace), test::IsColor(before.at(downFace)));
+    EXPECT_GT(before.at(upFace).b, before.at(upFace).r + 0.3); // A cool key, not a grey box.
 }
 
 TEST_F(RKDPadTest, AHeldDirectionRepeatsAfterTheDelay)

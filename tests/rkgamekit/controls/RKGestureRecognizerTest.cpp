@@ -73,7 +73,7 @@ TEST_F(RKGestureRecognizerTest, OneFingerSwipesInEightDirectionsAndTaps)
              Case{{40, -40}, "kSwipeUpperRight x1; "},
              Case{{-40, 40}, "kSwipeBottomLeft x1; "},
              Case{{-40, -40}, "kSwipeUpperLeft x1; "},
-             Case{{35, 25}, ""},   // Between the straight and the diagonal.
+             Case{{35, 25}, ""}, // Between the straight and the diagonal.
              Case{{10, -10}, "kTap x1; "},
              Case{{11, 0}, ""},
              Case{{0, -11}, ""},
