@@ -41,7 +41,7 @@ std::array<double, 6> placeOf(const engine::Frame& frame, double factor = 1)
 
 TEST_F(ShippedPicturesTest, FramesAreNumberedByNameAndLieApartInsideTheirTexture)
 {
-    EXPECT_EQ(sheetNames().size(), 23U);
+    EXPECT_EQ(sheetNames().size(), 24U);
     for (const std::string& name : sheetNames()) {
         const rk::SheetInfo table = tableOf(name);
         const auto& frames = table.sheet.frames;

@@ -115,6 +115,7 @@ TEST_F(RKDPadTest, APressedKeyIsDrawnDarkerThanTheOthers)
     const test::Screenshot before(host());
     touch(TouchPhase::began, kPadAt + Point{0, -test::kDPadKeyReach});
     const test::Screenshot pressed(host());
+    test::keepPicture(pressed, "dpad-up-pressed");
 
     EXPECT_LT(brightness(pressed.at(upFace)), brightness(before.at(upFace)) - 0.15);
     EXPECT_THAT(pressed.at(downFace), test::IsColor(before.at(downFace)));
