@@ -17,9 +17,9 @@ namespace {
 using engine::Color;
 using engine::Point;
 
-constexpr Color kInk = Color::fromBytes(35, 28, 129);
-constexpr Color kCardWater = Color::fromBytes(66, 214, 255);
-constexpr double kButtonSide = 53;
+constexpr Color kLookInk = Color::fromBytes(35, 28, 129);
+constexpr Color kLookCardWater = Color::fromBytes(66, 214, 255);
+constexpr double kLookButtonSide = 53;
 constexpr double kLookCoolDown = 2000;
 
 class StockWidgetsLookTest : public GameTest {
@@ -53,7 +53,7 @@ protected:
                 .disabledButtonParams = {.style = rk::ButtonStyle{.sheet = pause,
                                                                   .defaultImage = "bt_retrysmall_pressed",
                                                                   .overImage = "bt_retrysmall_pressed"}},
-                .fillImage = {.name = "fill.png", .width = kButtonSide, .height = kButtonSide},
+                .fillImage = {.name = "fill.png", .width = kLookButtonSide, .height = kLookButtonSide},
                 .fillMask = "round.png",
                 .fillInitialOffsetY = 0,
                 .fillFinalOffsetY = 0,
@@ -68,7 +68,7 @@ private:
     /// A shade of the texts' indigo, and a round window as large as the small buttons.
     void writeCoolDownPictures() const
     {
-        const int side = static_cast<int>(kButtonSide);
+        const int side = static_cast<int>(kLookButtonSide);
         engine::Bitmap fill(side, side);
         engine::Bitmap round(side, side);
         for (int y = 0; y < side; ++y)
@@ -122,8 +122,8 @@ TEST_F(StockWidgetsLookTest, ANameIsTypedOnACardAndAButtonCoolsDownBesideIt)
     EXPECT_EQ(name.text, "Gloopy the 2");
     const engine::TextBox& box = *name.nativeTextField();
     ASSERT_TRUE(box.isCaretShown());
-    EXPECT_THAT(shot.at(box.localToContent(box.caretPosition())), IsColor(kInk, 0.1));
-    EXPECT_THAT(shot.at(onTheBand), IsColor(kCardWater, 0.05));
+    EXPECT_THAT(shot.at(box.localToContent(box.caretPosition())), IsColor(kLookInk, 0.1));
+    EXPECT_THAT(shot.at(onTheBand), IsColor(kLookCardWater, 0.05));
     // The shade has risen over the lower part of the button, and not yet over the top.
     const Point middle = second.localToContent({0, 14});
     EXPECT_NE(shot.at(middle + Point{0, 18}), shot.at(middle + Point{0, -18}));
@@ -158,7 +158,7 @@ TEST_F(StockWidgetsLookTest, APopUpLightensTheGameBehindItsCard)
     const Color after = shot.at(corner);
     EXPECT_NEAR(after.r, (before.r + 1) / 2, 0.03);
     EXPECT_NEAR(after.b, (before.b + 1) / 2, 0.03);
-    EXPECT_THAT(shot.at(center() + Point{0, 45}), IsColor(kCardWater, 0.05));
+    EXPECT_THAT(shot.at(center() + Point{0, 45}), IsColor(kLookCardWater, 0.05));
     keepPicture(shot, "PopUp");
 }
 
