@@ -17,6 +17,10 @@ if(GLOOP_SANITIZE)
     add_compile_options(${sanitizers} $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(${sanitizers})
 endif()
+if(GLOOP_FUZZ)
+    # Every module counts the edges that it takes; only the fuzzers themselves link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Most of a file's compile time goes into templates that its neighbours instantiate too, so the presets that build from
 # nothing compile files in batches. The dev preset does not, and so shows a missing include.

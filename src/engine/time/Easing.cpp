@@ -10,7 +10,11 @@ namespace {
 using Profile = double (*)(double);
 using std::numbers::pi;
 
+// The shapes' parameters are named constants, taken by reference, so that every compiler of C++20 takes them.
 constexpr double kOvershoot = 1.70158;
+constexpr double kWideOvershoot = kOvershoot * 1.525;
+constexpr double kElasticPeriod = 0.3;
+constexpr double kWideElasticPeriod = 0.45;
 
 // Each family is written once, as its "in" shape.
 template <int Exponent>
@@ -34,13 +38,13 @@ double circ(double u)
     return 1 - std::sqrt(std::max(0.0, 1 - u * u));
 }
 
-template <double Period>
+template <const double& Period>
 double elastic(double u)
 {
     return expo(u) * std::cos((u - 1) * 2 * pi / Period);
 }
 
-template <double Overshoot>
+template <const double& Overshoot>
 double back(double u)
 {
     return u * u * ((Overshoot + 1) * u - Overshoot);
@@ -83,8 +87,9 @@ constexpr Curve inQuint{power<5>}, outQuint{out<power<5>>}, inOutQuint{inOut<pow
 constexpr Curve inExpo{expo}, outExpo{out<expo>}, inOutExpo{inOut<expo>};
 constexpr Curve inSine{sine}, outSine{out<sine>}, inOutSine{inOut<sine>};
 constexpr Curve inCirc{circ}, outCirc{out<circ>}, inOutCirc{inOut<circ>};
-constexpr Curve inElastic{elastic<0.3>}, outElastic{out<elastic<0.3>>}, inOutElastic{inOut<elastic<0.45>>};
-constexpr Curve inBack{back<kOvershoot>}, outBack{out<back<kOvershoot>>}, inOutBack{inOut<back<kOvershoot * 1.525>>};
+constexpr Curve inElastic{elastic<kElasticPeriod>}, outElastic{out<elastic<kElasticPeriod>>},
+    inOutElastic{inOut<elastic<kWideElasticPeriod>>};
+constexpr Curve inBack{back<kOvershoot>}, outBack{out<back<kOvershoot>>}, inOutBack{inOut<back<kWideOvershoot>>};
 constexpr Curve inBounce{bounce}, outBounce{out<bounce>}, inOutBounce{inOut<bounce>};
 
 } // namespace engine::easing
