@@ -1,11 +1,28 @@
 #include "support/FuzzServer.hpp"
 
+#include <memory>
+
 namespace fuzz {
+namespace {
+
+std::unique_ptr<test::LoopbackServer>& current()
+{
+    static std::unique_ptr<test::LoopbackServer> held;
+    return held;
+}
+
+} // namespace
+
+test::LoopbackServer& newServer()
+{
+    current().reset();
+    current() = std::make_unique<test::LoopbackServer>();
+    return *current();
+}
 
 test::LoopbackServer& server()
 {
-    static test::LoopbackServer shared;
-    return shared;
+    return current() ? *current() : newServer();
 }
 
 std::string withServer(std::string text)

@@ -1,11 +1,13 @@
-// The one web server of a fuzzer, on this machine, which answers every address with what the input says.
+// The web server of a fuzzer, on this machine, which answers as the input says.
 #pragma once
 
 #include "support/server/LoopbackServer.hpp"
 
 namespace fuzz {
 
-/// Started at the first use, and shared by every input of the process.
+/// A new server for the input that begins, in the place of the last one, which kept every request that it heard.
+test::LoopbackServer& newServer();
+/// The server of the present input.
 test::LoopbackServer& server();
 
 /// The text with "$" in the place of the server's address.

@@ -49,6 +49,7 @@ void tapAround(fuzz::Session& session)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Input input(data, size);
+    fuzz::newServer();
     const auto answer = static_cast<Answer>(input.choice(static_cast<std::size_t>(Answer::count)));
     const std::size_t banner = input.choice(kBanners.size());
     const std::string body = input.rest();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const auto answer = static_cast<Answer>(input.choice(static_cast<std::size_t>(Answer::count)));
     const std::string body = input.rest();
-    auto& server = fuzz::server();
+    auto& server = fuzz::newServer();
     server.answerOthers({.status = 404});
     for (const auto& [path, kind] : {std::pair{"/rate", Answer::sampleRate}, std::pair{"/offers.json", Answer::offers},
                                      std::pair{"/google", Answer::registration}})

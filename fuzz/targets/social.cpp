@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto client = static_cast<Client>(input.choice(static_cast<std::size_t>(Client::count)));
     const bool failsAll = input.byte() % 2;
     const std::string text = input.rest();
-    fuzz::server().answerOthers({.body = text});
+    fuzz::newServer().answerOthers({.body = text});
 
     fuzz::Session session;
     session.engine().nativeModules.add(engine::SocialNetwork::kModuleName,
