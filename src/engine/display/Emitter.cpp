@@ -127,10 +127,14 @@ void Emitter::update(double milliseconds)
         isEmitting_ = false;
         return;
     }
+    // What is due beyond the room left is dropped, as a full emitter saves nothing up. Counting it out one by one
+    // would take as long as the rate is large, and forever once it passes what a double counts in ones.
     due_ += parameters_.rate * seconds;
-    for (; due_ >= 1; due_ -= 1)
-        if (particles_.size() < static_cast<std::size_t>(parameters_.maxParticles))
-            emit();
+    const double room = static_cast<double>(parameters_.maxParticles) - static_cast<double>(particles_.size());
+    const double count = std::clamp(std::floor(due_), 0.0, std::max(room, 0.0));
+    for (int made = 0; made < static_cast<int>(count); ++made)
+        emit();
+    due_ = std::isfinite(due_) ? due_ - std::floor(due_) : 0;
 }
 
 std::optional<Bounds> Emitter::localBounds() const

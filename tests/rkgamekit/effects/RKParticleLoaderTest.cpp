@@ -70,6 +70,23 @@ TEST_F(RKParticleLoaderTest, AFileThatIsMissingOrNoObjectMakesNoEmitter)
     EXPECT_EQ(withoutPath.baseDir, engine::Directory::resources);
 }
 
+TEST_F(RKParticleLoaderTest, ARateBeyondWhatFitsFillsTheEmitterAndTheFramesGoOn)
+{
+    struct Row {
+        const char* parameters;
+        std::size_t most;
+    };
+    for (const Row& row : {Row{R"({"rate": 1e300, "lifeSpan": 100})", 100},
+                           Row{R"({"maxParticles": 2000000000, "rate": 1e12, "lifeSpan": 100})", 100'000}}) {
+        SCOPED_TRACE(row.parameters);
+        writeDocument("flood.json", row.parameters);
+        ParticleLoaderOptions options{.filePath = "flood.json", .baseDir = engine::Directory::documents};
+        auto& shown = stage().insert(loader().newEmitter(options));
+        wait(3 * test::kFrame);
+        EXPECT_EQ(shown.particleCount(), row.most);
+    }
+}
+
 TEST(EmitterParametersTest, ValuesOfTheWrongKindCountAsAbsent)
 {
     const auto read = engine::EmitterParameters::fromJson(engine::json::parse(
