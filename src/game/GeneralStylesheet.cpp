@@ -22,7 +22,7 @@ rk::BoxStyle cardBox(BoxEdges edges)
     };
     const auto corner = [](const char* frame) { return rk::BorderPiece{.image = kTilesSheet.frame(frame)}; };
 
-    return {.color = engine::Color::fromBytes(66, 214, 255),
+    return {.color = kCardWater,
             .inset = {kFrame, kFrame, kFrame, kFrame},
             .border = rk::BorderStyle{.topBorder = across("box_border_top"),
                                       .bottomBorder = across("box_border_bottom"),

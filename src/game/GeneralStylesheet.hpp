@@ -10,6 +10,8 @@ namespace game {
 
 inline constexpr const char* kFont = "magical";
 inline constexpr engine::Color kDarkText{0.137, 0.110, 0.506};
+/// The bright water blue that fills the cards.
+inline constexpr engine::Color kCardWater = engine::Color::fromBytes(66, 214, 255);
 
 /// The sheet "<name>-sheet" in a folder of the resources.
 inline rk::SpriteSheet sheetIn(const std::string& folder, const std::string& name)

@@ -17,8 +17,6 @@ namespace {
 using engine::Color;
 using engine::Point;
 
-constexpr Color kLookInk = Color::fromBytes(35, 28, 129);
-constexpr Color kLookCardWater = Color::fromBytes(66, 214, 255);
 constexpr double kLookButtonSide = 53;
 constexpr double kLookCoolDown = 2000;
 
@@ -122,8 +120,8 @@ TEST_F(StockWidgetsLookTest, ANameIsTypedOnACardAndAButtonCoolsDownBesideIt)
     EXPECT_EQ(name.text, "Gloopy the 2");
     const engine::TextBox& box = *name.nativeTextField();
     ASSERT_TRUE(box.isCaretShown());
-    EXPECT_THAT(shot.at(box.localToContent(box.caretPosition())), IsColor(kLookInk, 0.1));
-    EXPECT_THAT(shot.at(onTheBand), IsColor(kLookCardWater, 0.05));
+    EXPECT_THAT(shot.at(box.localToContent(box.caretPosition())), IsColor(game::kDarkText, 0.1));
+    EXPECT_THAT(shot.at(onTheBand), IsColor(game::kCardWater, 0.05));
     // The shade has risen over the lower part of the button, and not yet over the top.
     const Point middle = second.localToContent({0, 14});
     EXPECT_NE(shot.at(middle + Point{0, 18}), shot.at(middle + Point{0, -18}));
@@ -158,7 +156,7 @@ TEST_F(StockWidgetsLookTest, APopUpLightensTheGameBehindItsCard)
     const Color after = shot.at(corner);
     EXPECT_NEAR(after.r, (before.r + 1) / 2, 0.03);
     EXPECT_NEAR(after.b, (before.b + 1) / 2, 0.03);
-    EXPECT_THAT(shot.at(center() + Point{0, 45}), IsColor(kLookCardWater, 0.05));
+    EXPECT_THAT(shot.at(center() + Point{0, 45}), IsColor(game::kCardWater, 0.05));
     keepPicture(shot, "PopUp");
 }
 

@@ -24,7 +24,6 @@ using engine::Color;
 using engine::Point;
 using engine::TouchPhase;
 
-const Color kCardWater = Color::fromBytes(66, 214, 255);
 constexpr double kTitleSettles = 2500;
 
 /// A sea of the list, or the header of its depth.
@@ -141,8 +140,8 @@ TEST_F(StockWidgetsPicturesTest, ATableViewOfSeasUnderTheHeadersOfTheirDepths)
     touch(TouchPhase::began, lagoon);
     wait(150);
     const Screenshot resting = picture("TableView");
-    EXPECT_THAT(resting.at({60, 240}), IsColor(kCardWater, 0.05));
-    EXPECT_THAT(resting.at({100, lagoon.y}), testing::Not(IsColor(kCardWater, 0.05)));
+    EXPECT_THAT(resting.at({60, 240}), IsColor(game::kCardWater, 0.05));
+    EXPECT_THAT(resting.at({100, lagoon.y}), testing::Not(IsColor(game::kCardWater, 0.05)));
 
     // Dragged up, the header of the deep seas pushes that of the sunny seas out at the top.
     touch(TouchPhase::moved, lagoon + Point{0, -250});
