@@ -113,9 +113,12 @@ void RKTextField::remove()
         area->releaseFocus();
         area->removeSelf();
     }
-    engine_.textBoxes.setKeyboardFocus(nullptr);
-    if (engine::TextBox* box = nativeTextField_.get())
+    // Only the field's own box gives the keyboard back. Without one nothing of the engine is touched, so a field may
+    // also end after its engine.
+    if (engine::TextBox* box = nativeTextField_.get()) {
+        engine_.textBoxes.setKeyboardFocus(nullptr);
         box->removeSelf();
+    }
     isEditing = false;
 }
 

@@ -1,6 +1,7 @@
 // The life of particles pass by pass: bounces, loops of fading and scaling, colours, nested parents, bodies, sounds,
 // and emitters that end by themselves.
 #include "engine/Engine.hpp"
+#include "engine/base/Error.hpp"
 #include "engine/display/Rect.hpp"
 #include "engine/display/Text.hpp"
 #include "rkgamekit/effects/particles/RKParticles.hpp"
@@ -29,8 +30,8 @@ protected:
         return *particles_;
     }
 
-    /// One particle of the type, born in the first pass from an emitter at the point.
-    engine::DisplayObject& one(ParticleTypeProperties properties, engine::Point at = {160, 240})
+    /// One particle of the type, due in the first pass from an emitter at the point.
+    void bear(ParticleTypeProperties properties, engine::Point at = {160, 240})
     {
         if (properties.imagePath.empty() && !properties.text && !properties.SpriteSet)
             properties.imagePath = {kSpot};
@@ -39,7 +40,16 @@ protected:
         particles().AttachParticleType("one", "kind", 1, 0, 0);
         particles().StartEmitter("one", true);
         pass();
-        return *particles().GetParticle(1);
+    }
+
+    /// The same, and the particle that was born.
+    engine::DisplayObject& one(ParticleTypeProperties properties, engine::Point at = {160, 240})
+    {
+        bear(std::move(properties), at);
+        engine::DisplayObject* born = particles().GetParticle(1);
+        if (!born)
+            throw engine::Error("no particle was born");
+        return *born;
     }
 
     void pass(double milliseconds = test::kFrame)
@@ -195,7 +205,7 @@ TEST_F(ParticleMotionTest, ListEmittersPrintsTypesAndEmittersWithTheirTypes)
 
 TEST_F(ParticleMotionTest, ASpriteTypeWithoutTheSpriteFacilityBearsNothingAndSaysSo)
 {
-    one({.SpriteSet = "fish"});
+    bear({.SpriteSet = "fish"});
     EXPECT_EQ(particles().CountParticles(), 0U);
     EXPECT_THAT(console,
                 Contains("!!! Particles.Update(): SPRITE API NOT SET! USE UseSpriteAPI() TO SET A REFERENCE!"));
