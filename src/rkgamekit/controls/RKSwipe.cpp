@@ -59,7 +59,7 @@ void SwipeListener::onTouch(const engine::TouchEvent& event)
             swipeTowards(event, SwipeDirection::down);
         break;
     case TouchPhase::ended:
-        object_.releaseFocus();
+        object_.releaseFocus(event.id);
         if (startTime_) {
             // A release in the landing's millisecond is infinitely fast: it swipes along any axis that it moved on.
             const double seconds = (event.time - *startTime_) / 1000;
@@ -73,7 +73,7 @@ void SwipeListener::onTouch(const engine::TouchEvent& event)
         break;
     case TouchPhase::cancelled:
         // A cancelled touch swipes nothing, and must leave neither its focus nor its start to the next touch.
-        object_.releaseFocus();
+        object_.releaseFocus(event.id);
         startTime_.reset();
         break;
     case TouchPhase::began: break;
@@ -82,7 +82,8 @@ void SwipeListener::onTouch(const engine::TouchEvent& event)
 
 bool SwipeListener::swipeTowards(const engine::TouchEvent& event, SwipeDirection direction)
 {
-    object_.releaseFocus();
+    // Only this finger's: another finger on the object keeps its own.
+    object_.releaseFocus(event.id);
     SwipeEvent swiped;
     static_cast<engine::TouchEvent&>(swiped) = event;
     swiped.direction = direction;

@@ -4,6 +4,7 @@
 #include "support/EngineTest.hpp"
 
 #include <string>
+#include <vector>
 
 namespace rk {
 namespace {
@@ -111,6 +112,28 @@ TEST_F(RKSwipeTest, ACancelledTouchSwipesNothingAndLeavesNoStartToTheNextTouch)
     wait(100);
     touch(TouchPhase::ended, kCardCentre + Point{40, 0}, 2);
     EXPECT_EQ(heard, "right");
+}
+
+TEST_F(RKSwipeTest, ASwipeLetsGoOfItsOwnFingerAndTheOtherFingerOnTheObjectKeepsIts)
+{
+    listen({.xLimit = 40});
+    std::vector<engine::TouchId> offTheCard;
+    const auto counting = card.touch.subscribe([&](const engine::TouchEvent& event) {
+        if (!card.contentBounds().contains(event.position()))
+            offTheCard.push_back(event.id);
+        return false;
+    });
+    const Point away{400, 240};
+
+    touch(TouchPhase::began, kCardCentre, 1);
+    touch(TouchPhase::began, kCardCentre + Point{0, 50}, 2);
+    touch(TouchPhase::moved, kCardCentre + Point{-41, 0}, 1);
+    ASSERT_EQ(heard, "left");
+
+    // The second finger is still the card's when it leaves it; the swiping finger is not.
+    touch(TouchPhase::moved, away, 2);
+    touch(TouchPhase::moved, away, 1);
+    EXPECT_EQ(offTheCard, std::vector<engine::TouchId>{2});
 }
 
 TEST_F(RKSwipeTest, ASecondListenerKeepsTheFirstAndRemovingEndsIt)
