@@ -8,16 +8,19 @@ namespace rk {
 
 void RKTrialsManagerV1::init(TrialsManagerV1Params options)
 {
+    // Made before anything is kept: an interval that is refused leaves the manager that there was.
+    RKTrialsManager manager(
+        services_,
+        TrialsManagerParams{.key = kSettingsKey,
+                            .trialsCredit = options.trialsCredit,
+                            .trialsForUpdate = options.trialsForUpdate,
+                            .maxTrials = options.maxTrials,
+                            .minTrials = std::numeric_limits<int>::min(),
+                            .updateTime = options.updateTime},
+        TrialsRules{.fullBalanceHoldsClock = false, .clockSave = SaveMode::save, .trimsAboveTop = false});
+    manager.init();
     params_ = options;
-    manager_.emplace(services_,
-                     TrialsManagerParams{.key = kSettingsKey,
-                                         .trialsCredit = options.trialsCredit,
-                                         .trialsForUpdate = options.trialsForUpdate,
-                                         .maxTrials = options.maxTrials,
-                                         .minTrials = std::numeric_limits<int>::min(),
-                                         .updateTime = options.updateTime},
-                     TrialsRules{.fullBalanceHoldsClock = false, .clockSave = SaveMode::save, .trimsAboveTop = false});
-    manager_->init();
+    manager_.emplace(std::move(manager));
 }
 
 template <class Self>

@@ -119,6 +119,8 @@ TEST_F(RKTrialsManagerV1Test, AClockSetBackAddsNothingUntilItPassesTheStoredTime
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(trials().timeToUpdate(), 110);
     EXPECT_THROW(trials().init({.trialsCredit = "lives", .updateTime = 0}), engine::Error);
+    EXPECT_EQ(trials().params()->updateTime, 10);
+    EXPECT_EQ(trials().timeToUpdate(), 110);
 }
 
 TEST_F(RKTrialsManagerV1Test, ItRunsBesideTheCurrentManager)
