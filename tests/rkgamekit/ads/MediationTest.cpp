@@ -78,6 +78,31 @@ TEST_F(MediationTest, ABannerRotatesWaitsForAnOpenRequestAndStaysHiddenAfterASus
     EXPECT_EQ(adx.calls.back(), "hideBanner()");
 }
 
+TEST_F(MediationTest, AdaptersAreHeardOnlyOnceOneIsRegistered)
+{
+    auto& adx = native("AdX");
+    load(document({network("adx", kBanner, R"("weight": 1)")}));
+    const auto strayAnswer = [this] {
+        engine().runtime.custom<WebBannerResponse>().emit({.source = "webbanner_customHtml"});
+        wait(10);
+    };
+
+    ads().showBanner();
+    strayAnswer();
+    EXPECT_EQ(adx.calls.back(), "showBanner(0, 0, phone)") << "the native request is still awaited";
+    EXPECT_FALSE(ads().banner.hasWebBannerListeners());
+    EXPECT_EQ(ads().banner.getPlatform(), std::nullopt);
+
+    ads().banner.addNetwork(AdNetworkEntry(engine::json::parse(
+        R"({"name": "webbanner_customHtml", "enabled": true, "networkParams": {"requestUrl": ""}})")));
+    EXPECT_TRUE(ads().banner.hasWebBannerListeners());
+    EXPECT_EQ(ads().banner.getPlatform(), WebBannerPlatform::PLATFORM_IOS);
+    EXPECT_EQ(ads().banner.getUserAgentString(), lib().nativeInfo.getUserAgent());
+
+    strayAnswer();
+    EXPECT_EQ(adx.calls.back(), "hideBanner()") << "an adapter's failure ends the request";
+}
+
 TEST_F(MediationTest, InterstitialsAreBackfilledLowestPriorityFirstAndOfEqualsTheLater)
 {
     for (const char* name : {"Chartboost", "MoPub", "Vungle", "AdX"})

@@ -1,6 +1,7 @@
 #include "rkgamekit/ads/managers/RKBanner.hpp"
 
 #include "engine/Engine.hpp"
+#include "rkgamekit/core/analytics/RKNativeInfo.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +13,9 @@ constexpr const char* kDummyBanner = "dummyBanner";
 
 } // namespace
 
-RKBanner::RKBanner(const AdServices& services) : services_(services), popup_(services, "webview.html")
-{
-    services.engine.runtime.custom<WebBannerResponse>().connect(*this,
-                                                                std::bind_front(&RKBanner::adapterAnswered, this));
-}
+RKBanner::RKBanner(const AdServices& services)
+    : services_(services), popup_(services, "webview.html"), userAgent_(services.nativeInfo.getUserAgent())
+{}
 
 void RKBanner::addNetwork(const AdNetworkEntry& entry)
 {
@@ -30,12 +29,14 @@ void RKBanner::addNetwork(const AdNetworkEntry& entry)
                           .adapter = loadAdNetwork<WebBannerAdapter>(services_, entry.name(), AdRole::webBanner),
                           .weight = entry.weight("bannerWeight"),
                           .backfillPriority = entry.number("bannerBackfillPriority", 1)};
-    if (network.native)
+    if (network.native) {
         network.native->init(entry.networkParams(), {});
-    else if (network.adapter)
+    } else if (network.adapter) {
+        listenToAdapters();
         network.adapter->init(entry.networkParams(), {});
-    else
+    } else {
         return services_.print("Warning :: RKAds :: Couldnt find module for network \t" + entry.name());
+    }
     networks_[entry.name()] = network;
 }
 
@@ -164,6 +165,17 @@ void RKBanner::backfill()
         return backfilled_.clear();
     backfilled_.insert(*choice);
     showBanner(choice);
+}
+
+void RKBanner::listenToAdapters()
+{
+    // Until an adapter is registered, nobody has been asked for such an answer, and a stray one must not end a native
+    // network's request.
+    if (platform_)
+        return;
+    platform_ = services_.platform.android ? WebBannerPlatform::PLATFORM_ANDROID : WebBannerPlatform::PLATFORM_IOS;
+    services_.engine.runtime.custom<WebBannerResponse>().connect(*this,
+                                                                 std::bind_front(&RKBanner::adapterAnswered, this));
 }
 
 void RKBanner::adapterAnswered(const WebBannerResponse& response)

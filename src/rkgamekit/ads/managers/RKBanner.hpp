@@ -32,6 +32,15 @@ public:
     /// From now on only the dummy banner is shown.
     void setDebugMode(bool isDebug);
 
+    // What the web banner adapters share.
+
+    /// Whether the adapters' answers are heard, which they are from the first adapter's registration on.
+    bool hasWebBannerListeners() const { return platform_.has_value(); }
+    /// The device's kind as it was when the first adapter registered; nothing before.
+    std::optional<WebBannerPlatform> getPlatform() const { return platform_; }
+    /// The device's user agent as it was when the manager was made.
+    const std::string& getUserAgentString() const { return userAgent_; }
+
 private:
     static constexpr double kDefaultCyclingPeriod = 30;
 
@@ -55,6 +64,7 @@ private:
     void succeeded(const std::string& network);
     void failed(const std::string& network);
     void backfill();
+    void listenToAdapters();
     void adapterAnswered(const WebBannerResponse& response);
     bool isAsked(const std::string& network) const { return request_ && request_->network == network; }
 
@@ -74,6 +84,9 @@ private:
     /// The network that was told to show its own banner.
     BannerNetwork* showing_ = nullptr;
     WebPopup popup_;
+
+    const std::string userAgent_;
+    std::optional<WebBannerPlatform> platform_;
 };
 
 } // namespace rk

@@ -22,6 +22,9 @@ struct WebBannerResponse {
     std::string source;
 };
 
+/// The two kinds of device that ad servers tell apart, numbered as they know them.
+enum class WebBannerPlatform { PLATFORM_IOS = 0, PLATFORM_ANDROID = 1 };
+
 inline const std::pair<std::string, std::string> kFormContentType{"Content-Type", "application/x-www-form-urlencoded"};
 
 std::string viewportMetaTagForPlatform(const AdServices& services);
