@@ -21,7 +21,7 @@ constexpr const char* kServiceID = "gamecenterID";
 
 Json recordOf(const GameNetworkEntry& entry)
 {
-    Json record = Json::object();
+    Json record = json::asObject(entry.fields);
     if (entry.gamecenterID)
         record[kServiceID] = *entry.gamecenterID;
     return record;

@@ -24,6 +24,8 @@ class RKSettingsFile;
 struct GameNetworkEntry {
     /// Its identifier on the service. Without one nothing of it reaches the service.
     std::optional<std::string> gamecenterID;
+    /// The game's own fields, which the stored record of an achievement keeps beside the bridge's.
+    engine::Json fields = engine::Json::object();
 };
 
 struct RKGameNetworkConfig {

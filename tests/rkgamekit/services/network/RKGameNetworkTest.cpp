@@ -150,11 +150,13 @@ TEST_F(RKGameNetworkTest, ANewAchievementJoinsTheStoredOnesWhichKeepTheirFields)
 {
     network().unlockAchievement("firstWin");
     restart();
-    networkConfig.achievements = {{"firstWin", {"gc.renamed"}}, {"later", {"gc.later"}}};
+    networkConfig.achievements = {{"firstWin", {"gc.renamed", {{"points", 5}}}},
+                                  {"later", {"gc.later", {{"points", 10}, {"title", "Later"}}}}};
     network();
-    EXPECT_EQ(stored("firstWin")["gamecenterID"], "gc.first");
-    EXPECT_EQ(stored("firstWin")["unlocked"], true);
-    EXPECT_EQ(stored("later"), (Json{{"gamecenterID", "gc.later"}}));
+    EXPECT_EQ(stored("firstWin"),
+              (Json{{"gamecenterID", "gc.first"}, {"unlocked", true}, {"showBanner", false}, {"points", 5}}));
+    EXPECT_EQ(stored("later"), (Json{{"gamecenterID", "gc.later"}, {"points", 10}, {"title", "Later"}}));
+    EXPECT_EQ(network().getAchievArray().at("later").fields["title"], "Later");
     // What the store holds and the configuration no longer names stays.
     EXPECT_EQ(stored("noService"), Json::object());
 }
