@@ -29,6 +29,13 @@ public:
     void cancel();
     /// Jumps to the end of the present pass, and ends there as if its time had run out.
     void complete();
+    /// Puts the object where the present pass is at that many milliseconds, and passes the fractions up to there.
+    void step(double t);
+    /// Begins the next pass at once, as when a pass of a looping tween ends.
+    void loop();
+    /// Turns the tween round: its start and end values, its two easings and its fractions change places. The curves
+    /// go on as they were.
+    void revert();
 
     /// The tween ends with its owner, and from then on calls nothing.
     void setOwner(const engine::Tracked& owner) { owner_ = owner.lifetime(); }
@@ -54,9 +61,6 @@ private:
     };
 
     void enterFrame(double now);
-    void step(double t);
-    void loop();
-    void revert();
     void passMarksUpTo(double fraction);
     void followCurves(double t);
     /// A callback may cancel the tween or remove its object, so this is asked after each.

@@ -211,6 +211,28 @@ TEST_F(TweenTest, ATweenWhoseObjectIsGoneWarnsOnceAndStops)
     EXPECT_THAT(console, Contains(kMissing).Times(2));
 }
 
+TEST_F(TweenTest, ARunningTweenCanBeSteppedLoopedAndTurnedRoundByHand)
+{
+    const auto there = tweens.to(box, {.time = 1000, .x = 100, .onFrac = {noteAt(0.5)}, .onLoop = note("loop")});
+    const auto back = tweens.to(box, {.time = 1000, .transition = ImprovedEasingName::inQuad, .y = 100});
+
+    there->step(600);
+    EXPECT_NEAR(box.x, 60, kClose);
+    EXPECT_THAT(calls, ElementsAre("0.5"));
+    there->loop();
+    wait(100);
+    EXPECT_NEAR(box.x, 10, 2);
+    EXPECT_THAT(calls, ElementsAre("0.5", "loop"));
+
+    wait(400);
+    back->revert(); // From here on out of 100 towards 0, on the mirror of its easing.
+    wait(kFrame);
+    EXPECT_NEAR(box.y, 100 - 100 * (1 - (1 - 0.5) * (1 - 0.5)), 4);
+    wait(1000);
+    EXPECT_NEAR(box.x, 100, kClose);
+    EXPECT_NEAR(box.y, 0, kClose);
+}
+
 TEST_F(TweenTest, ControlsReplaceByNameAndReachOnlyTheirOwnTweens)
 {
     ImprovedTransitionControls controls;
