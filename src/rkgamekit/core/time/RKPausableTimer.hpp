@@ -44,6 +44,17 @@ public:
     void cancel();
 
     bool isPaused() const { return isPaused_; }
+    const std::string& name() const { return options_.name; }
+    /// The interval in ms, before the speed factor.
+    double duration() const { return duration_; }
+    /// How many times it fires in all; 0, which is engine::kForever, for no end.
+    int count() const { return count_; }
+    bool isInfinite() const { return count_ == 0; }
+    /// How many times it has fired.
+    int counter() const { return counter_; }
+    /// What was left of the interval, in ms before the speed factor, when it was last paused. After a firing it is the
+    /// whole interval again.
+    double remainingTime() const { return remainingTime_; }
     /// Running or paused: neither cancelled nor done.
     bool isLive() const { return !isOver_ && !options_.owner.hasEnded(); }
     bool isRegistered() const { return options_.isRegistered; }

@@ -18,17 +18,23 @@ protected:
 
 TEST_F(RKTimerTest, GoesOnAfterAPauseWithTheTimeThatWasLeft)
 {
-    const auto timer = timers.newTimer(1000, note(), 3, {.onEnd = note(-1)});
+    const auto timer = timers.newTimer(1000, note(), 3, {.name = "beat", .onEnd = note(-1)});
     wait(600);
     timer->pause();
     wait(2000);
     timer->pause();
+    EXPECT_NEAR(timer->remainingTime(), 400, test::kFrame);
     wait(3000);
     timer->resume();
     timer->resume();
     wait(9000);
 
     EXPECT_THAT(moments, ElementsAre(6000, 7000, 8000, -8000));
+    EXPECT_EQ(timer->name(), "beat");
+    EXPECT_EQ(timer->duration(), 1000);
+    EXPECT_EQ(timer->counter(), timer->count());
+    EXPECT_EQ(timer->remainingTime(), 1000);
+    EXPECT_FALSE(timer->isInfinite());
 }
 
 TEST_F(RKTimerTest, MayBePausedOrCancelledByItsOwnCallback)
