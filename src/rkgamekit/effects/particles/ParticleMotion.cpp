@@ -22,6 +22,13 @@ constexpr double kSmoothTurnShare = 1.0 / 8;
 constexpr double kMillisecondsPerSecond = 1000;
 constexpr double kFullColor = 255;
 
+/// Where the fields made after the one numbered `id` begin: numbers grow in the order of creation.
+std::size_t firstFieldAfter(const std::vector<std::unique_ptr<FieldState>>& fields, long id)
+{
+    const auto after = std::ranges::find_if(fields, [&](const auto& field) { return field->uniqueID > id; });
+    return static_cast<std::size_t>(after - fields.begin());
+}
+
 /// The same speed in another direction.
 void turnSpeed(ParticleState& particle, double direction)
 {
@@ -113,8 +120,12 @@ void ParticleSystem::moveParticle(std::size_t slot, ParticleState& particle, dou
     }
     particle.alfa = std::max(particle.alphaMin, std::min(particle.alphaMax, particle.alfa));
 
-    for (std::size_t index = 0; index < fields_.size() && slots_[slot]; ++index)
+    for (std::size_t index = 0; index < fields_.size() && slots_[slot];) {
+        const long id = fields_[index]->uniqueID;
         applyField(*fields_[index], slot, particle, now, dt);
+        // A listener may have deleted fields, this one among them.
+        index = index < fields_.size() && fields_[index]->uniqueID == id ? index + 1 : firstFieldAfter(fields_, id);
+    }
     if (!slots_[slot])
         return;
 
@@ -155,9 +166,11 @@ void ParticleSystem::applyField(FieldState& field, std::size_t slot, ParticleSta
         const bool entering = particle.currFXField == 0;
         particle.currFXField = field.uniqueID;
         if (entering) {
+            const long id = field.uniqueID;
             world_.showParticle(slot, particle);
             world_.fieldEvent(field, FieldPhase::enter, slot, particle);
-            if (!slots_[slot])
+            // The listener may have removed the particle, or deleted the field, which then acts no more.
+            if (!slots_[slot] || std::ranges::none_of(fields_, [&](const auto& each) { return each->uniqueID == id; }))
                 return;
         }
     }

@@ -117,6 +117,25 @@ TEST_F(ParticleRulesTest, EachKindOfFieldSetsTheSpeedOfAParticleInsideIt)
     }
 }
 
+TEST_F(ParticleRulesTest, AFieldThatItsListenerDeletesActsNoMoreAndTheFieldsAfterItStillAct)
+{
+    burst({.lifeTime = 5000});
+    const Point at = first().position();
+    particles().CreateFXField("once", 3, at.x, at.y, 1500, 50);
+    particles().CreateFXField("kill", 2, at.x, at.y, 1, 50);
+    std::vector<std::string> heard;
+    particles().AddFXListener("once", [&](const FXFieldEvent& event) {
+        heard.emplace_back(event.phase);
+        particles().DeleteFXField("once");
+    });
+
+    pass();
+
+    EXPECT_EQ(heard, std::vector<std::string>{"enter"});
+    EXPECT_EQ(particles().GetFXField("once"), nullptr);
+    EXPECT_EQ(particles().GetParticle(1), nullptr);
+}
+
 TEST_F(ParticleRulesTest, ACustomShapeBearsOnItsCornersAndEachPieceSendsAlongItsOwnAngle)
 {
     burst({.velocityStart = 1000}, 0);
