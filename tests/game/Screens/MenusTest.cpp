@@ -35,6 +35,30 @@ protected:
         startLevel(1, 1);
         player().waitFor("ContentGameOverLevelLose", 300'000);
     }
+
+    /// How far the text that reads so stands below the middle of the picture just behind it.
+    double dropFromHolder(const std::string& words)
+    {
+        const rk::StyledText* text = findText(engine().stage, words);
+        EXPECT_NE(text, nullptr) << words;
+        if (!text)
+            return 0;
+        const auto& box = text->parent()->children();
+        const auto place = std::ranges::find_if(box, [&](const auto& child) { return child.get() == text; });
+        return drive::centerOf(*text).y - drive::centerOf(**std::prev(place)).y;
+    }
+
+private:
+    static const rk::StyledText* findText(const engine::DisplayObject& object, const std::string& words)
+    {
+        if (const auto* text = dynamic_cast<const rk::StyledText*>(&object); text && text->text() == words)
+            return text;
+        if (const auto* group = dynamic_cast<const engine::Group*>(&object))
+            for (const auto& child : group->children())
+                if (const rk::StyledText* found = findText(*child, words))
+                    return found;
+        return nullptr;
+    }
 };
 
 TEST_F(MenusTest, TheStartUpReachesTheTitleAtOnceOnADesktopAndThroughTheBarOnAPhone)
@@ -162,6 +186,18 @@ TEST_F(MenusTest, NoTouchGetsThroughWhileTheSeaScrolls)
     wait(200);
     EXPECT_EQ(player().screen(), "ContentLevelSelection");
     EXPECT_EQ(sounds.back(), kTheme);
+}
+
+TEST_F(MenusTest, TheBestScoreStandsOnItsHolderAsLowAsTheCardsOtherTexts)
+{
+    unlock(1, 2);
+    player().openLevel(1, 2);
+    EXPECT_NEAR(dropFromHolder("Best: 0"), kTextYOffset, 0.01);
+
+    player().startPlay();
+    player().playTune(5);
+    player().waitFor("ContentGameOverLevelWin");
+    EXPECT_NEAR(dropFromHolder("Best: 0"), kTextYOffset, 0.01);
 }
 
 TEST_F(MenusTest, TheWinCardCountsUpLightsTheStarsAndCelebratesANewBest)

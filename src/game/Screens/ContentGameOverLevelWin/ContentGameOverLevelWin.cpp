@@ -85,8 +85,8 @@ void ContentGameOverLevelWin::addButtons()
 
 rk::StyledText& ContentGameOverLevelWin::addBestLabel(int score)
 {
-    return box_.insert(
-        style.newText({.style = magical(18), .label = fmt::format("Best: {}", score), .y = kHighScoreY}));
+    return box_.insert(style.newText(
+        {.style = magical(18), .label = fmt::format("Best: {}", score), .y = kHighScoreY + kTextYOffset}));
 }
 
 void ContentGameOverLevelWin::onShown()

@@ -45,7 +45,8 @@ void ContentPreGame::fillBox()
     }
 
     box_.insert(style.newImage(kPreGameSheet.frame("holder_bg_highscore"), {0, -25}));
-    box_.insert(style.newText({.style = magical(15), .label = fmt::format("Best: {}", params_.highScore), .y = -25}));
+    box_.insert(style.newText(
+        {.style = magical(15), .label = fmt::format("Best: {}", params_.highScore), .y = -25 + kTextYOffset}));
     GoalPictures{style, kPreGameSheet, params_.objective}.addPanel(box_, 0, 60);
     addButton(box_, "btPlay", buttonOn(kPreGameSheet, "bt_playmedium"), {0, kBoxSide / 2 + 20},
               leaving([this] { play(); }));
