@@ -66,7 +66,10 @@ void RKTrialsManager::check(SaveMode mode)
 
     const double elapsed = time - getLastUpdateTime();
     if (elapsed >= params_.updateTime) {
-        const auto count = static_cast<int>(std::floor(elapsed / params_.updateTime));
+        // Years of short intervals, or a clock stored long ago, count more intervals than an int holds; any of those
+        // counts fills the balance as well.
+        const double intervals = std::floor(elapsed / params_.updateTime);
+        const auto count = static_cast<int>(std::min(intervals, double{std::numeric_limits<int>::max()}));
         setLastUpdateTime(time, rules_.clockSave);
         update(count, mode);
     }

@@ -78,6 +78,22 @@ TEST_F(RKTrialsManagerTest, TheTimeWhileTheAppWasClosedCounts)
     EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart + 104);
 }
 
+TEST_F(RKTrialsManagerTest, MoreIntervalsThanCanBeCountedFillTheBalance)
+{
+    // A clock stored at 1970 with an interval of a hundredth of a second, and a damaged one.
+    for (const auto& [interval, stored] : {std::pair(0.01, 0.0), std::pair(10.0, -1e300)}) {
+        storeSettings({{"kTrialsManagerDefaultKey", {{"lastUpdateTime", stored}}}});
+        params.updateTime = interval;
+        lib().credits.setCredits("lives", 5);
+
+        trials().check();
+
+        EXPECT_EQ(balance(), 50) << interval;
+        EXPECT_EQ(trials().getLastUpdateTime(), kTrialsStart);
+        shutDown();
+    }
+}
+
 TEST_F(RKTrialsManagerTest, WithNoSaveTheChangesWaitForTheNextSaves)
 {
     trials();
