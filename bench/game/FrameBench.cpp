@@ -140,6 +140,7 @@ void frameAgainstPeer(benchmark::State& state)
     BestTimes ours;
     BestTimes drawing;
     BestTimes peers;
+    BestTimes paints;
 
     for (auto _ : state) {
         ScriptedGame game;
@@ -155,7 +156,9 @@ void frameAgainstPeer(benchmark::State& state)
             ours.add(update + draw);
             drawing.add(draw);
 
-            const engine::DrawList& list = painter.paintFrame(game.engine.stage, screen);
+            const engine::DrawList* painted = nullptr;
+            paints.add(timeOf(kThreadTime, [&] { painted = &painter.paintFrame(game.engine.stage, screen); }));
+            const engine::DrawList& list = *painted;
             peer.run([&](PeerLoop& loop) {
                 loop.record(list);
                 loop.present();
@@ -165,12 +168,14 @@ void frameAgainstPeer(benchmark::State& state)
         ours.nextRun();
         drawing.nextRun();
         peers.nextRun();
+        paints.nextRun();
     }
 
     const double peerTime = percentile(peers.times(), 50);
     state.counters = {{"ours_ms", percentile(ours.times(), 50)},
                       {"drawing_ms", percentile(drawing.times(), 50)},
                       {"peer_ms", peerTime},
+                      {"paint_ms", percentile(paints.times(), 50)},
                       {"ratio", percentile(ours.times(), 50) / peerTime},
                       {"drawing_ratio", percentile(drawing.times(), 50) / peerTime}};
 }
