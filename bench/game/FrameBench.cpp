@@ -141,6 +141,8 @@ void frameAgainstPeer(benchmark::State& state)
     BestTimes drawing;
     BestTimes peers;
     BestTimes paints;
+    int drawCalls = 0;
+    int peerDrawCalls = 0;
 
     for (auto _ : state) {
         ScriptedGame game;
@@ -155,6 +157,7 @@ void frameAgainstPeer(benchmark::State& state)
             const double draw = timeOf(kThreadTime, [&] { renderer.present(game.engine); });
             ours.add(update + draw);
             drawing.add(draw);
+            drawCalls = std::max(drawCalls, renderer.drawCalls());
 
             const engine::DrawList* painted = nullptr;
             paints.add(timeOf(kThreadTime, [&] { painted = &painter.paintFrame(game.engine.stage, screen); }));
@@ -163,6 +166,7 @@ void frameAgainstPeer(benchmark::State& state)
                 loop.record(list);
                 loop.present();
                 peers.add(timeOf(kThreadTime, [&] { loop.present(); }));
+                peerDrawCalls = std::max(peerDrawCalls, loop.drawCalls());
             });
         });
         ours.nextRun();
@@ -176,6 +180,8 @@ void frameAgainstPeer(benchmark::State& state)
                       {"drawing_ms", percentile(drawing.times(), 50)},
                       {"peer_ms", peerTime},
                       {"paint_ms", percentile(paints.times(), 50)},
+                      {"draw_calls", drawCalls},
+                      {"peer_draw_calls", peerDrawCalls},
                       {"ratio", percentile(ours.times(), 50) / peerTime},
                       {"drawing_ratio", percentile(drawing.times(), 50) / peerTime}};
 }

@@ -55,6 +55,8 @@ public:
         window_.display();
     }
 
+    int drawCalls() const { return static_cast<int>(runs_.size()); }
+
 private:
     struct Run {
         sf::VertexArray vertices;

@@ -125,6 +125,25 @@ TEST_F(RendererTest, StretchedFramesShowNeitherNeighboursNorSeamsNorDarkFringes)
     EXPECT_THAT(host().render().pixels, testing::Each(Pixel{255, 255, 255, 255}));
 }
 
+TEST_F(RendererTest, APictureThatSharesItsTextureShowsNothingOfItsNeighboursAtItsEdges)
+{
+    // Small pictures lie side by side on the card, and the last one is stretched far enough to filter at its edges.
+    writePicture("red.png", {"r"});
+    writePicture("green.png", {"g"});
+    writePicture("white.png", {"w"});
+    auto& red = stage().add<Image>(engine().textures, "red.png");
+    auto& green = stage().add<Image>(engine().textures, "green.png");
+    host().render();
+
+    red.isVisible = false;
+    green.isVisible = false;
+    auto& white = stage().add<Image>(engine().textures, "white.png");
+    white.setPosition({160, 240});
+    white.setWidth(320);
+    white.setHeight(480);
+    EXPECT_THAT(host().render().pixels, testing::Each(Pixel{255, 255, 255, 255}));
+}
+
 TEST_F(RendererTest, FillRepeatsWithoutGapsAndMovesWithItsOffset)
 {
     writePicture("tile.png", {"rg", "bb"}, 16);
