@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
+#include "rkgamekit/core/util/RKTable.hpp"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,8 +48,9 @@ const Json& RKTagsManager::getDefault(std::string_view name)
 {
     if (!defaults_) {
         Json merged = Json::object();
+        // Tables merge key by key, and a list is a table whose keys are its places.
         for (const std::string& file : fileList_)
-            merged.update(engine::json::asObject(tableToFile_.read(file, engine::Directory::resources)), true);
+            table::merge(merged, engine::json::asObject(tableToFile_.read(file, engine::Directory::resources)));
         defaults_ = std::make_shared<const Json>(std::move(merged));
     }
     return engine::json::field(*defaults_, name);

@@ -21,7 +21,7 @@ struct RKTagsManagerTest : test::LibraryTest {
         };
         ship("first", R"({"stars": 1, "title": "shipped", "on": true,
                           "level": {"time": 60, "song": "a", "off": false, "colors": ["red", "blue"]}})");
-        ship("second", R"({"stars": 2, "level": {"song": "b"}, "list": [1, 2]})");
+        ship("second", R"({"stars": 2, "level": {"song": "b", "colors": ["green"]}, "list": [1, 2]})");
         ship("damaged", "{");
         config.directories.resources = resources.path();
         libraryConfig.tags = {.googleId = "GTM-G", .appleId = "GTM-A", .fileList = {"first", "missing", "second"}};
@@ -48,6 +48,8 @@ TEST_F(RKTagsManagerTest, LaterDefaultFilesAreMergedOverEarlierOnes)
     EXPECT_EQ(tags().getBoolean("on"), true);
     EXPECT_EQ(tags().getTable("level")["time"], 60);
     EXPECT_EQ(tags().getTable("level")["song"], "b");
+    // A list is a table too, merged place by place.
+    EXPECT_EQ(tags().getTable("level")["colors"], Json::parse(R"(["green", "blue"])"));
 
     EXPECT_THAT(tracker->errors, ElementsAre("RKTableToFile: File 'damaged' is not a JSON file."));
     EXPECT_THAT(console, Contains("Native bridge: RKNTagsManager missing.").Times(1));
@@ -111,7 +113,7 @@ TEST_F(RKTagsManagerTest, WalksVisitTheDefaultsKeysWithTheViewsValues)
     using testing::Pair;
     EXPECT_THAT(tags().getTable("level").pairs(),
                 testing::UnorderedElementsAre(Pair("time", 5), Pair("song", "b"), Pair("off", nullptr),
-                                              Pair("colors", Json{"red", "blue"})));
+                                              Pair("colors", Json{"green", "blue"})));
     EXPECT_THAT(tags().getTable("list").ipairs(), ElementsAre(7, 2));
     EXPECT_EQ(tags().getTable("level").len(), 0);
 }
