@@ -2,9 +2,7 @@
 // shape bears and which way its particles go, turning along the motion, the bounds of opacity, random turns, and the
 // listeners that a type puts on its particles.
 #include "engine/Engine.hpp"
-#include "engine/base/Error.hpp"
-#include "rkgamekit/effects/particles/RKParticles.hpp"
-#include "support/LibraryTest.hpp"
+#include "rkgamekit/effects/particles/ParticlesTest.hpp"
 
 #include <cmath>
 #include <string>
@@ -19,17 +17,8 @@ using testing::Contains;
 constexpr const char* kRulesDot = "assets/RKAssets/RKClose_button.png";
 constexpr Point kRulesEmitter{160, 240};
 
-class ParticleRulesTest : public test::LibraryTest {
+class ParticleRulesTest : public test::ParticlesTest {
 protected:
-    RKParticles& particles()
-    {
-        if (!particles_) {
-            particles_.emplace(ParticleServices{.engine = engine(), .sheets = &lib().sheets});
-            console.clear();
-        }
-        return *particles_;
-    }
-
     /// `count` particles of the type, all born in one pass from an emitter at `kRulesEmitter`.
     void burst(ParticleTypeProperties properties, double count = 1)
     {
@@ -41,31 +30,6 @@ protected:
         particles().StartEmitter("burst", true);
         pass();
     }
-
-    engine::DisplayObject& first()
-    {
-        engine::DisplayObject* born = particles().GetParticle(1);
-        if (!born)
-            throw engine::Error("no particle was born");
-        return *born;
-    }
-
-    std::vector<engine::DisplayObject*> live()
-    {
-        std::vector<engine::DisplayObject*> found;
-        for (std::size_t slot = 1; slot <= particles().GetMaxParticles(); ++slot)
-            if (auto* particle = particles().GetParticle(slot))
-                found.push_back(particle);
-        return found;
-    }
-
-    void pass(double milliseconds = test::kFrame)
-    {
-        wait(milliseconds);
-        particles().Update();
-    }
-
-    std::optional<RKParticles> particles_;
 };
 
 struct FieldRuleCase {

@@ -1,7 +1,7 @@
 #include "rkgamekit/effects/particles/RKParticles.hpp"
 
 #include "engine/Engine.hpp"
-#include "support/LibraryTest.hpp"
+#include "rkgamekit/effects/particles/ParticlesTest.hpp"
 
 #include <cmath>
 #include <string>
@@ -15,17 +15,8 @@ using testing::IsEmpty;
 
 constexpr const char* kDot = "assets/RKAssets/RKClose_button.png";
 
-class RKParticlesTest : public test::LibraryTest {
+class RKParticlesTest : public test::ParticlesTest {
 protected:
-    RKParticles& particles()
-    {
-        if (!particles_) {
-            particles_.emplace(ParticleServices{.engine = engine(), .sheets = &lib().sheets});
-            console.clear();
-        }
-        return *particles_;
-    }
-
     /// A point emitter with one type of still pictures that fly upwards at 100 units a second.
     void fountain(ParticleTypeProperties properties = {}, double rate = 30, double duration = 10000)
     {
@@ -35,24 +26,6 @@ protected:
         particles().CreateParticleType("dot", properties);
         particles().AttachParticleType("fountain", "dot", rate, duration, 0);
     }
-
-    /// One frame of the engine, then the particles' pass.
-    void pass()
-    {
-        wait(test::kFrame);
-        particles().Update();
-    }
-
-    std::vector<engine::DisplayObject*> live()
-    {
-        std::vector<engine::DisplayObject*> found;
-        for (std::size_t slot = 1; slot <= particles().GetMaxParticles(); ++slot)
-            if (auto* particle = particles().GetParticle(slot))
-                found.push_back(particle);
-        return found;
-    }
-
-    std::optional<RKParticles> particles_;
 };
 
 TEST_F(RKParticlesTest, AOneShotStartBurstsASecondOfParticlesAndStopsTheEmitterInThatPass)
