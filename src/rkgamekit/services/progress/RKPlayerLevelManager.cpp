@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace rk {
 namespace {
@@ -67,6 +68,7 @@ void RKPlayerLevelManager::startNewRecord()
 void RKPlayerLevelManager::read(const Json& record)
 {
     startNewRecord();
+    const std::map<int, double> initialThresholds = thresholds_;
     level_ = json::intAt(record, "currentLevel").value_or(level_);
     experience_ = json::numberAt(record, "currentExperience").value_or(experience_);
     delta_ = json::numberAt(record, "currentExperienceDelta").value_or(delta_);
@@ -76,6 +78,12 @@ void RKPlayerLevelManager::read(const Json& record)
         for (const auto& [text, threshold] : kept.items())
             if (const auto level = levelFromText(text); level && threshold.is_number())
                 thresholds_[*level] = threshold.get<double>();
+
+    // Thresholds are totals, so each lies above the one below. A kept one that does not would give a span that no
+    // progression can go on from: the file was damaged, and the thresholds are worked out afresh.
+    const auto total = [](const auto& entry) { return entry.second; };
+    if (std::ranges::adjacent_find(thresholds_, std::greater_equal(), total) != thresholds_.end())
+        thresholds_ = initialThresholds;
 }
 
 Json RKPlayerLevelManager::savedInfo() const

@@ -80,6 +80,22 @@ TEST_F(RKPlayerLevelManagerTest, TheRecordOutlivesTheAppAndTakesTheNewOptions)
     EXPECT_EQ(player.savedInfo()["maxLevel"], 2);
 }
 
+TEST_F(RKPlayerLevelManagerTest, KeptThresholdsThatDoNotRiseAreWorkedOutAfresh)
+{
+    for (const engine::Json& kept :
+         {engine::Json{{"1", 0}, {"2", 1500}, {"3", 1000}}, engine::Json{{"1", 0}, {"2", 1500}, {"3", 1500}}}) {
+        storeSettings({{"RKPlayerLevelManager",
+                        {{"currentLevel", 2}, {"currentExperience", 1600}, {"experienceForLevel", kept}}}});
+        RKPlayerLevelManager player = make();
+
+        player.increaseExperience(10);
+
+        EXPECT_EQ(player.getLevel(), 2);
+        EXPECT_DOUBLE_EQ(*player.getExperienceForLevel(3), 1500 + kSecondSpan);
+        shutDown();
+    }
+}
+
 TEST_F(RKPlayerLevelManagerTest, AtTheTopAGainThatReachesTheThresholdChangesNothing)
 {
     RKPlayerLevelManager player = make({.maxLevel = 2});
