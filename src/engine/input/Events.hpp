@@ -46,7 +46,8 @@ enum class KeyPhase { down, up };
 
 inline constexpr const char* kBackKey = "back";
 
-// The keys with which a text box is edited. The host sends them only while a text box has the keyboard.
+// The keys with which a text box is edited. The host sends them only while a text box has the keyboard, but for the
+// arrows, which it sends at other times too. Outside a text box a digit key is named by its digit, "1" to "9".
 inline constexpr const char* kDeleteBackKey = "deleteBack";
 inline constexpr const char* kDeleteForwardKey = "deleteForward";
 inline constexpr const char* kLeftKey = "left";

@@ -86,8 +86,18 @@ void WindowInput::onKey(const SDL_KeyboardEvent& event)
                                                                  {SDLK_END, kEndKey},
                                                                  {SDLK_RETURN, kEnterKey},
                                                                  {SDLK_KP_ENTER, kSubmitKey}};
-    if (const auto editing = kEditingKeys.find(key); editing != kEditingKeys.end() && isTyping_)
+    if (const auto editing = kEditingKeys.find(key); editing != kEditingKeys.end() && isTyping_) {
         engine_.sendKey({editing->second, phase});
+        return;
+    }
+
+    // Outside a text box, the arrows and the digits are the game's to read, once a press.
+    if (isTyping_ || event.repeat)
+        return;
+    if (key >= SDLK_1 && key <= SDLK_9)
+        engine_.sendKey({std::string(1, static_cast<char>('1' + (key - SDLK_1))), phase});
+    else if (key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN)
+        engine_.sendKey({kEditingKeys.at(key), phase});
 }
 
 void WindowInput::onWindowEvent(const SDL_WindowEvent& event)

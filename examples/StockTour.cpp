@@ -1,0 +1,27 @@
+// A tour of the library's stock in a window, one page each: particles and their fields, a latch on a body, a map, the
+// pad and the gestures, the bars, the table view, the text field, a screen of the first toolkit, and all at once.
+// The arrows at the top, the keys Left and Right, the digits and the markers along the bottom go between pages.
+//
+//     stock-tour                 in a window
+//     stock-tour --shots DIR     without one: plays each page a little on the headless host and draws it into DIR
+#include "tour/StockTour.hpp"
+
+#include "engine/host/Launch.hpp"
+#include "engine/host/WindowHost.hpp"
+#include "rkgamekit/RKLibrary.hpp"
+#include "tour/Shots.hpp"
+
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--shots")
+        return tour::drawTourShots(argv[2]) ? 0 : 1;
+
+    const engine::TemporaryDirectory documents;
+    engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
+                            {.title = "Stock tour"});
+    rk::RKLibrary lib(host.engine(), {});
+    tour::StockTour tour(lib);
+    host.run();
+}
