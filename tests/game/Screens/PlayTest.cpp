@@ -119,6 +119,29 @@ TEST_F(PlayTest, TheLastSecondsAreCountedAloudAndThenTheLevelIsLost)
     EXPECT_TRUE(level(1, 2).locked());
 }
 
+TEST_F(PlayTest, TheCuesThatAPenaltyJumpsOverFollowOneATick)
+{
+    startLevel(1, 1);
+    // From 6.55 s left, a penalty of about 2 s jumps over the cues of 6 and 5 s, and not over that of 4.
+    ASSERT_NEAR(penalty(), 2, 0.2);
+    std::vector<double> heardAt; // The seconds left as each cue began.
+    const engine::Subscription hearing = engine().audio.began().subscribe([&](std::string_view file) {
+        if (file.find("countdown") != std::string_view::npos)
+            heardAt.push_back(clock());
+    });
+    waitUntilSecondsLeft(6.55);
+    const double penalized = clock() - penalty();
+
+    player().tapWrongGloop();
+    waitUntilSecondsLeft(3.9);
+
+    ASSERT_EQ(heardAt.size(), 3);
+    EXPECT_NEAR(heardAt[0], penalized, 0.001);
+    EXPECT_NEAR(heardAt[0] - heardAt[1], 0.1, 0.02);
+    EXPECT_LT(heardAt[2], 4);
+    EXPECT_GT(heardAt[2], 4 - 0.12);
+}
+
 TEST_F(PlayTest, ALastNoteThatCameInTimeWins)
 {
     startLevel(1, 1);
