@@ -20,6 +20,12 @@ struct ScreenParams {
     Background& background;
 };
 
+/// The same for a menu, which a caller may also pause, resume and stop by names of its own. The game gives none.
+struct MenuParams {
+    Background& background;
+    rk::GameObjectNotifications gameObjectNotifications;
+};
+
 // The modules of the screens, as the loader names them. Scenes first.
 inline constexpr const char* gameScreenModule = "Screens.ScreenGame.ScreenGame";
 inline constexpr const char* homeScreenModule = "Screens.ScreenHome.ScreenHome";
@@ -28,8 +34,8 @@ inline constexpr const char* tutorialScreenModule = "Screens.ContentTutorial.Scr
 
 // Contents, which know the parameters that they take.
 inline constexpr rk::ContentPath<BackgroundParams> backgroundContentModule{"Screens.Background.Background"};
-inline constexpr rk::ContentPath<ScreenParams> homeContentModule{"Screens.ScreenHome.ContentHome"};
-inline constexpr rk::ContentPath<ScreenParams> settingsContentModule{"Screens.ContentSettings.ContentSettings"};
+inline constexpr rk::ContentPath<MenuParams> homeContentModule{"Screens.ScreenHome.ContentHome"};
+inline constexpr rk::ContentPath<MenuParams> settingsContentModule{"Screens.ContentSettings.ContentSettings"};
 inline constexpr rk::ContentPath<ContentLevelSelectionParams> levelSelectionContentModule{
     "Screens.ScreenLevelSelection.ContentLevelSelection"};
 inline constexpr rk::ContentPath<ContentTutorialParams> tutorialContentModule{

@@ -4,6 +4,8 @@
 #include "game/Screens/ContentTutorial/ScreenTutorial.hpp"
 #include "game/Screens/CreditButton.hpp"
 #include "game/Screens/ScreenGame/GameBackground.hpp"
+#include "game/Screens/ScreenGame/ScreenGame.hpp"
+#include "game/Screens/ScreenLevelSelection/ContentLevelSelection.hpp"
 #include "support/PlayerTest.hpp"
 
 namespace game {
@@ -26,6 +28,37 @@ TEST_F(SpareScreensTest, TheTitleAndTheSelectionAlsoStandInScenesOfTheirOwn)
     player().press("btSettings");
     wait(1500);
     EXPECT_THAT(player().texts(), Contains("Music"));
+}
+
+TEST_F(SpareScreensTest, AMenuPausesResumesAndStopsOnNamesThatItsCallerGives)
+{
+    using State = rk::RKGameObject::State;
+    constexpr rk::GameObjectNotifications kNames{{{"kMenuPause"}}, {{"kMenuResume"}}, {{"kMenuStop"}}};
+    player();
+    Background& sea = dynamic_cast<ScreenGame&>(*engine().scenes.currentScene()).background();
+    rk::RKContentStack& stack = sea.surfaceContentStack();
+    const std::function<void()> pushes[] = {
+        [&] { stack.pushContentAndStart(homeContentModule, {.background = sea, .gameObjectNotifications = kNames}); },
+        [&] {
+            stack.pushContentAndStart(settingsContentModule, {.background = sea, .gameObjectNotifications = kNames});
+        },
+        [&] {
+            stack.pushContentAndStart(levelSelectionContentModule,
+                                      {.background = sea, .disableAnimation = true, .gameObjectNotifications = kNames});
+        },
+    };
+
+    for (const auto& push : pushes) {
+        push();
+        const rk::RKContent& menu = *stack.contents().back();
+        lib().notifications.notify(*kNames.pause);
+        EXPECT_EQ(menu.gameObject_state(), State::kStatePaused) << menu.modulePath();
+        lib().notifications.notify(*kNames.resume);
+        EXPECT_EQ(menu.gameObject_state(), State::kStateAlive) << menu.modulePath();
+        lib().notifications.notify(*kNames.stop);
+        EXPECT_EQ(menu.gameObject_state(), State::kStateDead) << menu.modulePath();
+        stack.popAllContents();
+    }
 }
 
 TEST_F(SpareScreensTest, TheTutorialOverlayLeafsThroughTheDefaultSheetsPages)

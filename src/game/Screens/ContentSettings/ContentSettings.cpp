@@ -28,8 +28,8 @@ rk::ButtonStyle checkbox(bool isOn)
 
 } // namespace
 
-ContentSettings::ContentSettings(Application& application, rk::RKContentStack& stack, const ScreenParams& params)
-    : ScreenContent(application, stack), background_(params.background)
+ContentSettings::ContentSettings(Application& application, rk::RKContentStack& stack, const MenuParams& params)
+    : ScreenContent(application, stack, {.own = params.gameObjectNotifications}), background_(params.background)
 {
     insert(rk::newGlobalLocker(screen));
     addSwitch("btMusic", "Music", audio.getEnableBgm(), &ContentSettings::switchMusic);

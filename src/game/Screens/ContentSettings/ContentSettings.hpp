@@ -10,7 +10,7 @@ namespace game {
 
 class ContentSettings : public ScreenContent {
 public:
-    ContentSettings(Application& application, rk::RKContentStack& stack, const ScreenParams& params);
+    ContentSettings(Application& application, rk::RKContentStack& stack, const MenuParams& params);
 
     void finish(Callback callback = {});
 

@@ -24,8 +24,8 @@ constexpr double kBalloonSway = 4;
 
 } // namespace
 
-ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, const ScreenParams& params)
-    : ScreenContent(application, stack), background_(params.background)
+ContentHome::ContentHome(Application& application, rk::RKContentStack& stack, const MenuParams& params)
+    : ScreenContent(application, stack, {.own = params.gameObjectNotifications}), background_(params.background)
 {
     audio.loadSoundGroup(groups::kGeneralSoundGroup);
 

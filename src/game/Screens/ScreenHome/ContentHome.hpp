@@ -7,7 +7,7 @@ namespace game {
 
 class ContentHome : public ScreenContent {
 public:
-    ContentHome(Application& application, rk::RKContentStack& stack, const ScreenParams& params);
+    ContentHome(Application& application, rk::RKContentStack& stack, const MenuParams& params);
 
     void finish(Callback callback = {});
 

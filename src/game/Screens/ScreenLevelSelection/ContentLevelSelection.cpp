@@ -20,7 +20,8 @@ constexpr double kArrowMargin = 6;
 
 ContentLevelSelection::ContentLevelSelection(Application& application, rk::RKContentStack& stack,
                                              const ContentLevelSelectionParams& params)
-    : ScreenContent(application, stack, {.children = LevelSelectionCell::kNotifications}),
+    : ScreenContent(application, stack,
+                    {.own = params.gameObjectNotifications, .children = LevelSelectionCell::kNotifications}),
       background_(params.background), disableAnimation_(params.disableAnimation),
       numberOfPages_(static_cast<int>(app.catalogue.packs().size())), currentStars_(app.catalogue.earnedStars()),
       currentPage_(app.catalogue.currentPack().index), contentGroup_(add<engine::Group>())

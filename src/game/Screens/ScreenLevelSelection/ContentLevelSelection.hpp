@@ -10,6 +10,8 @@ struct ContentLevelSelectionParams {
     Background& background;
     /// Shows at once, for a player who comes up from under water.
     bool disableAnimation = false;
+    /// Names on which a caller may pause, resume and stop it. The game gives none.
+    rk::GameObjectNotifications gameObjectNotifications;
 };
 
 class ContentLevelSelection : public ScreenContent {
