@@ -9,6 +9,7 @@
 #include "engine/base/Console.hpp"
 #include "engine/base/Pool.hpp"
 #include "engine/base/Signal.hpp"
+#include "rkgamekit/core/objects/ErasedListener.hpp"
 
 #include <functional>
 #include <map>
@@ -63,7 +64,7 @@ public:
     template <class Signature>
     NotificationListener(NotificationPath<Signature> path, typename NotificationPath<Signature>::Listener listener)
         : names_(std::move(path.names)), signature_(typeid(Signature)),
-          function_(std::make_shared<std::function<Signature>>(std::move(listener)))
+          function_(std::function<Signature>(std::move(listener)))
     {}
 
 private:
@@ -71,7 +72,7 @@ private:
 
     std::vector<std::string> names_;
     std::type_index signature_;
-    std::shared_ptr<const void> function_;
+    ErasedListener function_;
 };
 
 using NotificationListenerTable = std::vector<NotificationListener>;
