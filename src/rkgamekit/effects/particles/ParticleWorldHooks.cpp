@@ -321,7 +321,8 @@ void RKParticles::CreateFXField(const std::string& name, int mode, double x, dou
     }
     auto& state = *system_.fields().emplace_back(std::make_unique<FieldState>());
     state.name = name;
-    state.mode = static_cast<FieldMode>(std::clamp(mode, 0, 4));
+    // A mode without a rule of its own keeps its zone and its events, and acts on nothing.
+    state.mode = static_cast<FieldMode>(mode);
     state.position = {x, y};
     state.strength = strength;
     state.radius = radius;

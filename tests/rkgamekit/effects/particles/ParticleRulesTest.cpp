@@ -59,6 +59,7 @@ TEST_F(ParticleRulesTest, EachKindOfFieldSetsTheSpeedOfAParticleInsideIt)
              FieldRuleCase{"reflect away from the centre", 1, {20, 0}, 1, 50, 0, 0, 1000, Point{-1, 0}},
              FieldRuleCase{"kill", 2, {0, 0}, 1, 10, 0, 0, 0, std::nullopt},
              FieldRuleCase{"leave another kind of particle alone", 2, {0, 0}, 1, 10, 0, 1, 0, Point{0, 0}},
+             FieldRuleCase{"a mode without a rule acts on nothing", 7, {-20, 0}, 1500, 100, 90, 0, 0, Point{0, 0}},
          }) {
         SCOPED_TRACE(row.name);
         burst({.velocityStart = row.speed, .directionStart = 90, .lifeTime = 5000});
