@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* kTokensPath = "/api/device_tokens/";
 constexpr int kViewButton = 2;
+/// The platforms deliver no longer notification. The pattern's matcher recurses once a character, and a text some
+/// thousands of characters longer would overflow the stack, so no more of a text is matched.
+constexpr std::size_t kLongestPushText = 4096;
 
 } // namespace
 
@@ -66,7 +69,8 @@ std::string RKPush::linkOf(const std::string& text) const
     const std::string base = services_.settings.get(config_.linkBaseURLKey);
     std::smatch match;
     const std::regex pattern(config_.linkRegex, std::regex::ECMAScript | std::regex::icase);
-    if (base.empty() || !std::regex_search(text, match, pattern) || match.size() < 2)
+    const std::string head = text.substr(0, kLongestPushText);
+    if (base.empty() || !std::regex_search(head, match, pattern) || match.size() < 2)
         return "";
     std::string tail = engine::lowerCase(match[1].str());
     for (char& letter : tail)

@@ -96,6 +96,14 @@ TEST_F(RKPushTest, APushThatOpenedTheAppOpensItsLinkAtOnce)
     EXPECT_THAT(opened, ElementsAre(std::string(kShortLinks) + "try-our-new-levels"));
 }
 
+TEST_F(RKPushTest, AnOverlongTextIsMatchedOnlyAsFarAsAPushCanReach)
+{
+    arrive("Try " + std::string(100'000, 'a') + "!", "inactive");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].starts_with(std::string(kShortLinks) + "try-aaa"));
+    EXPECT_LE(opened[0].size(), std::string(kShortLinks).size() + 4096);
+}
+
 TEST_F(RKPushTest, APushWithoutALinkIsShownAndViewDoesNothing)
 {
     arrive("A new pack is here.");
