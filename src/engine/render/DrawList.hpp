@@ -5,6 +5,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/graphics/Bitmap.hpp"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -84,16 +85,29 @@ public:
 
     void addTriangle(int a, int b, int c)
     {
-        for (const int index : {a, b, c})
-            indices_.push_back(index);
+        const std::array<std::int32_t, 3> triangle{a, b, c};
+        indices_.insert(indices_.end(), triangle.begin(), triangle.end());
         batches_.back().indexCount += 3;
     }
 
     /// The corners run around it.
     void addQuad(int a, int b, int c, int d)
     {
-        addTriangle(a, b, c);
-        addTriangle(a, c, d);
+        const std::array<std::int32_t, 6> quad{a, b, c, a, c, d};
+        indices_.insert(indices_.end(), quad.begin(), quad.end());
+        batches_.back().indexCount += 6;
+    }
+
+    /// A quad of new vertices, in one step, since most of a frame is made of them.
+    void addQuad(const std::array<Vertex, 4>& corners)
+    {
+        Batch& batch = batches_.back();
+        const int first = batch.vertexCount;
+        vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+        const std::array<std::int32_t, 6> quad{first, first + 1, first + 2, first, first + 2, first + 3};
+        indices_.insert(indices_.end(), quad.begin(), quad.end());
+        batch.vertexCount += 4;
+        batch.indexCount += 6;
     }
 
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -127,16 +127,17 @@ void Painter::paintMasked(const DisplayObject& object, const Mask& mask)
 
 void Painter::quad(const Bounds& region, const Bounds& box, const Brush& brush)
 {
+    const Transform& t = state_.toPixels;
     const Pixel plain = pixelOf(brush.color);
     const auto corner = [&](Point local, Point texel) {
-        const Pixel color = brush.gradient ? pixelOf(brush.colorAt(local)) : plain;
-        return list_.addVertex(state_.toPixels.apply(local), color, texel);
+        const Point pixel = t.apply(local);
+        return Vertex{static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(texel.x),
+                      static_cast<float>(texel.y), brush.gradient ? pixelOf(brush.colorAt(local)) : plain};
     };
-    const int first = corner({box.xMin, box.yMin}, {region.xMin, region.yMin});
-    corner({box.xMax, box.yMin}, {region.xMax, region.yMin});
-    corner({box.xMax, box.yMax}, {region.xMax, region.yMax});
-    corner({box.xMin, box.yMax}, {region.xMin, region.yMax});
-    list_.addQuad(first, first + 1, first + 2, first + 3);
+    list_.addQuad({corner({box.xMin, box.yMin}, {region.xMin, region.yMin}),
+                   corner({box.xMax, box.yMin}, {region.xMax, region.yMin}),
+                   corner({box.xMax, box.yMax}, {region.xMax, region.yMax}),
+                   corner({box.xMin, box.yMax}, {region.xMin, region.yMax})});
 }
 
 /// Filtering reaches half a texel beyond the point that it samples, so a frame keeps that far from what is packed
