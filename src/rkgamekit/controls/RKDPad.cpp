@@ -177,6 +177,10 @@ bool RKDPad::onButtonTouch(const engine::TouchEvent& event)
         if (pressedButton)
             tell(DPadPhase::released, *this);
         pressButton(under, event.id);
+        // A finger that slid onto the pad from elsewhere is held too, or its end would go to whatever lies under it
+        // and leave the direction pressed.
+        if (pressedButton)
+            takeFocus(event.id);
         if (pressedButton)
             tell(DPadPhase::pressed, *this);
         break;

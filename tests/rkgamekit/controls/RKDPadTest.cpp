@@ -185,6 +185,20 @@ TEST_F(RKDPadTest, TheFingerIsHandedBackAtItsEnd)
     EXPECT_EQ(told(), "");
 }
 
+TEST_F(RKDPadTest, AFingerThatSlidesOntoThePadAndOffAgainLetsItsDirectionGo)
+{
+    makePad();
+    touch(TouchPhase::began, {20, 20});
+    touch(TouchPhase::moved, kPadAt + Point{0, -40});
+    EXPECT_EQ(told(), "pressed kDPadUp; ");
+    touch(TouchPhase::moved, {20, 460});
+    touch(TouchPhase::ended, {20, 460});
+
+    EXPECT_EQ(told(), "released kDPadUp; ");
+    EXPECT_EQ(pad->pressedButton, std::nullopt);
+    EXPECT_FALSE(pad->buttons.at(kDPadUp)->pressed);
+}
+
 TEST_F(RKDPadTest, ButtonsTakeTheirIdsAnchorsAndPlacesFromTheirRecords)
 {
     DPadOptions options{.referencePoint = ReferencePoint::topLeft, .buttons = test::dPadKeys()};
