@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     const engine::TemporaryDirectory documents;
     engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
                             {.title = "Stock tour"});
-    rk::RKLibrary lib(host.engine(), {});
+    rk::RKLibrary lib(host.engine(), tour::tourLibraryConfig());
     tour::StockTour tour(lib);
     host.run();
 }

@@ -18,7 +18,7 @@ bool drawTourShots(const std::filesystem::path& folder)
     engine::HeadlessHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())});
     engine::Engine& app = host.engine();
     app.console.printed.connect(engine::Lifetime(), [](std::string_view line) { std::cout << line << std::endl; });
-    rk::RKLibrary lib(app, {});
+    rk::RKLibrary lib(app, tourLibraryConfig());
     StockTour tour(lib);
     Rehearsal player(host);
     std::filesystem::create_directories(folder);

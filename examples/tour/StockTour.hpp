@@ -1,12 +1,13 @@
 // A tour of the library's stock, one page each, over the seas of the game: a title and a hint along the top, arrows
 // and a marker for each page along the bottom. The arrows, the keys Left and Right, and the digits go between pages.
 //
-//     rk::RKLibrary lib(host.engine(), {});
+//     rk::RKLibrary lib(host.engine(), tour::tourLibraryConfig());
 //     tour::StockTour tour(lib);
 //     host.run();
 #pragma once
 
 #include "engine/base/Signal.hpp"
+#include "rkgamekit/LibraryConfig.hpp"
 #include "tour/TourPage.hpp"
 
 #include <cstddef>
@@ -36,6 +37,10 @@ struct PageRow {
 
 /// The pages in their order.
 const std::vector<PageRow>& tourPages();
+
+/// The library's options for the tour: a default style sheet that has every section, as a game's has, since the
+/// first styles refuse one that lacks the section of what they make.
+rk::LibraryConfig tourLibraryConfig();
 
 class StockTour {
 public:

@@ -29,6 +29,8 @@ void collectTexts(const engine::DisplayObject& object, std::set<std::string>& te
 
 class StockTourTest : public LibraryTest {
 protected:
+    StockTourTest() { libraryConfig = tour::tourLibraryConfig(); }
+
     std::set<std::string> shownTexts()
     {
         std::set<std::string> texts;
