@@ -169,7 +169,7 @@ public:
     bool isFrozen() const { return system_.frozen() != ParticleSystem::Frozen::no; }
 
     // FX fields.
-    /// Mode 0 attracts, 1 repels, 2 kills, 3 pushes along its rotation, 4 sets the velocity.
+    /// Mode 0 attracts, 1 repels, 2 kills, 3 pushes along its rotation, 4 sets the velocity; any other acts on nothing.
     void CreateFXField(const std::string& name, int mode, double x, double y, double strength = 1, double radius = 1,
                        bool visible = false, int fxID = 0);
     /// Its group: move and turn it there.
