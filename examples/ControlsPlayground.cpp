@@ -4,7 +4,7 @@
 //
 //     controls-playground                 in a window
 //     controls-playground --shots DIR     without one: plays each control on the headless host and draws it into DIR
-#include "engine/display/RoundedRect.hpp"
+#include "engine/display/Rect.hpp"
 #include "engine/host/HeadlessHost.hpp"
 #include "engine/host/Launch.hpp"
 #include "engine/host/WindowHost.hpp"
@@ -13,10 +13,11 @@
 #include "rkgamekit/controls/RKDPad.hpp"
 #include "rkgamekit/controls/RKGestureRecognizer.hpp"
 #include "rkgamekit/controls/RKTouchControl.hpp"
+#include "tour/StockPad.hpp"
+#include "tour/TourLook.hpp"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,10 +25,6 @@
 namespace {
 
 using engine::Point;
-
-const engine::Color kInk = engine::Color::fromBytes(35, 28, 129);
-const rk::SpriteSheet kPadSheet{"assets/RKAssets/DPad-sheet.png", "assets.RKAssets.DPad-sheet"};
-const rk::SpriteSheet kGloopSheet{"assets/ScreenGame/Glooptri-sheet.png", "assets.ScreenGame.Glooptri-sheet"};
 
 /// The three places of the screen, each a card of its own.
 constexpr Point kGestureCard{160, 82};
@@ -37,17 +34,9 @@ constexpr engine::Size kPondSize{296, 164};
 constexpr Point kDish{240, 395};
 constexpr engine::Size kDishSize{136, 130};
 constexpr Point kPadAt{82, 395};
-/// How far one press of the pad moves its gloop.
-constexpr double kPadStep = 9;
-
-rk::DPadButtonRecord padKey(const std::string& direction, double x, double y)
-{
-    return {.sheet = kPadSheet,
-            .defaultImageName = "dpad_" + direction + "_notpressed",
-            .overImageName = "dpad_" + direction + "_pressed",
-            .xButtonOffset = x,
-            .yButtonOffset = y};
-}
+/// Where the pad's gloop swims: the pond below its card's title.
+constexpr engine::Bounds kPadPond{kPond.x - kPondSize.width / 2, kPond.y - kPondSize.height / 2 + 18,
+                                  kPond.x + kPondSize.width / 2, kPond.y + kPondSize.height / 2};
 
 std::string gestureWords(rk::Gesture gesture)
 {
@@ -60,82 +49,32 @@ std::string gestureWords(rk::Gesture gesture)
 class Playground {
 public:
     explicit Playground(rk::RKLibrary& lib)
-        : lib_(lib), stage_(lib.engine.stage.content),
-          pad_(stage_.insert(std::make_unique<rk::RKDPad>(
-              rk::DPadServices{lib.engine.runtime, lib.screen, lib.timer, lib.sheets, lib.style},
-              rk::DPadOptions{.x = kPadAt.x,
-                              .y = kPadAt.y,
-                              .padding = 6,
-                              .holdDelayTime = 250,
-                              .buttons = {.left = padKey("left", -38, 0),
-                                          .up = padKey("up", 0, -38),
-                                          .right = padKey("right", 38, 0),
-                                          .down = padKey("down", 0, 38),
-                                          .center = kPadSheet.frame("dpad_base")}}))),
-          follow_(lib.engine.runtime, {.group = &pond_}), tilt_(lib.engine.sensors, lib.engine.runtime, lib.screen,
-                                                                {.xMin = kDish.x - kDishSize.width / 2 + 28,
-                                                                 .xMax = kDish.x + kDishSize.width / 2 - 28,
-                                                                 .yMin = kDish.y - kDishSize.height / 2 + 40,
-                                                                 .yMax = kDish.y + kDishSize.height / 2 - 22}),
+        : lib_(lib), stage_(lib.engine.stage.content), follow_(lib.engine.runtime, {.group = &pond_}),
+          tilt_(lib.engine.sensors, lib.engine.runtime, lib.screen,
+                {.xMin = kDish.x - kDishSize.width / 2 + 28,
+                 .xMax = kDish.x + kDishSize.width / 2 - 28,
+                 .yMin = kDish.y - kDishSize.height / 2 + 40,
+                 .yMax = kDish.y + kDishSize.height / 2 - 22}),
           gestures_(lib.engine.stage.touches, {.group = &gestureArea_, .parentGroup = &gestureCard_})
     {
         auto& half =
             gestureArea_.add<engine::Rect>(engine::Size{kGestureCardSize.width / 2, kGestureCardSize.height / 2});
         half.isVisible = false;
         gestureArea_.setPosition(kGestureCard);
-        pad_.toFront();
+        steered_.pad.toFront();
         listen();
         follow_.activate();
         tilt_.activate();
         gestures_.start();
     }
 
-    rk::RKDPad& pad() { return pad_; }
-
 private:
-    engine::Group& card(Point center, engine::Size size, const std::string& title)
-    {
-        auto& group = stage_.add<engine::Group>();
-        auto& back = group.add<engine::RoundedRect>(size, 18, center);
-        back.setFillColor(engine::Color::fromBytes(228, 251, 255, 60));
-        back.strokeWidth = 2;
-        back.strokeColor = engine::Color::fromBytes(255, 255, 255, 150);
-        label(group, title, {center.x, center.y - size.height / 2 + 16}, 15);
-        return group;
-    }
-
-    rk::StyledText& label(engine::Group& group, const std::string& words, Point at, double size)
-    {
-        return group.insert(lib_.style.newText({.style = rk::TextStyle{.font = "magical",
-                                                                       .size = size,
-                                                                       .color = engine::kWhite,
-                                                                       .shadowStyle = rk::TextStyle{.color = kInk},
-                                                                       .shadowOffset = {{0, 1.5}}},
-                                                .label = words,
-                                                .x = at.x,
-                                                .y = at.y}));
-    }
-
-    engine::Group& gloop(engine::Group& parent, const engine::Color& tint, Point at)
-    {
-        auto& body = parent.add<engine::Group>();
-        auto base = lib_.style.newImage(kGloopSheet.frame("gloop_tri_head_base"));
-        base->setFillColor(tint);
-        body.insert(std::move(base));
-        body.insert(lib_.style.newImage(kGloopSheet.frame("gloop_tri_head_top")));
-        body.setPosition(at);
-        body.setScale(0.8);
-        return body;
-    }
-
     void listen()
     {
         auto& runtime = lib_.engine.runtime;
         auto& console = lib_.engine.console;
-        padListener_ = runtime.custom<rk::DPadEvent>().subscribe([this, &console](const rk::DPadEvent& event) {
+        padListener_ = runtime.custom<rk::DPadEvent>().subscribe([&console](const rk::DPadEvent& event) {
             console.print(fmt::format("dPad {} {}", rk::dPadPhaseName(event.phase), event.button.value_or("none")));
-            if (event.phase == rk::DPadPhase::pressed && event.button)
-                stepPadGloop(*event.button);
         });
         followListener_ =
             runtime.custom<rk::TouchControlEvent>().subscribe([this, &console](const rk::TouchControlEvent& event) {
@@ -156,37 +95,21 @@ private:
         };
     }
 
-    void stepPadGloop(const std::string& button)
-    {
-        Point step;
-        if (button == rk::kDPadLeft)
-            step = {-kPadStep, 0};
-        else if (button == rk::kDPadRight)
-            step = {kPadStep, 0};
-        else if (button == rk::kDPadUp)
-            step = {0, -kPadStep};
-        else if (button == rk::kDPadDown)
-            step = {0, kPadStep};
-        const Point next = yellowGloop_.position() + step;
-        yellowGloop_.setPosition(
-            {std::clamp(next.x, kPond.x - kPondSize.width / 2 + 24, kPond.x + kPondSize.width / 2 - 24),
-             std::clamp(next.y, kPond.y - kPondSize.height / 2 + 40, kPond.y + kPondSize.height / 2 - 22)});
-    }
-
     rk::RKLibrary& lib_;
     engine::Group& stage_;
     engine::Image& backdrop_{
         stage_.insert(lib_.sheets.bgImageFromImageName("assets/ScreenGame/Backgrounds/background3.png"))};
-    engine::Group& gestureCard_{card(kGestureCard, kGestureCardSize, "Tap or swipe, with one finger or more")};
+    engine::Group& gestureCard_{
+        tour::card(lib_, stage_, kGestureCard, kGestureCardSize, "Tap or swipe, with one finger or more")};
     /// Half the card: the recogniser's area reaches as far again on every side.
     engine::Group& gestureArea_{gestureCard_.add<engine::Group>()};
-    rk::StyledText& gestureWords_{label(gestureCard_, "No gesture yet", kGestureCard + Point{0, 12}, 24)};
-    engine::Group& pond_{card(kPond, kPondSize, "Drag a finger, or steer with the pad")};
-    engine::Group& pinkGloop_{gloop(pond_, engine::Color::fromBytes(255, 35, 200), kPond + Point{-60, 20})};
-    engine::Group& yellowGloop_{gloop(pond_, engine::Color::fromBytes(255, 245, 40), kPond + Point{60, 20})};
-    engine::Group& dish_{card(kDish, kDishSize, "Tilt")};
-    engine::Group& greenGloop_{gloop(dish_, engine::Color::fromBytes(35, 230, 0), kDish + Point{0, 9})};
-    rk::RKDPad& pad_;
+    rk::StyledText& gestureWords_{tour::label(lib_, gestureCard_, "No gesture yet", kGestureCard + Point{0, 12}, 24)};
+    engine::Group& pond_{tour::card(lib_, stage_, kPond, kPondSize, "Drag a finger, or steer with the pad")};
+    engine::Group& pinkGloop_{tour::gloop(lib_, pond_, tour::kPink, kPond + Point{-60, 20})};
+    engine::Group& dish_{tour::card(lib_, stage_, kDish, kDishSize, "Tilt")};
+    engine::Group& greenGloop_{tour::gloop(lib_, dish_, tour::kGreen, kDish + Point{0, 9})};
+    /// The yellow gloop, which the pad steers about the pond.
+    tour::SteeredGloop steered_{lib_, stage_, kPadAt, kPadPond};
     rk::RKTouchControl follow_;
     rk::RKAccelerometerControl tilt_;
     rk::RKGestureRecognizer gestures_;

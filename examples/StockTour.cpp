@@ -2,6 +2,9 @@
 // pad and the gestures, the bars, the table view, the text field, a screen of the first toolkit, and all at once.
 // The arrows at the top, the keys Left and Right, the digits and the markers along the bottom go between pages.
 //
+// For whoever drives it, it prints "page N SLUG" as it shows a page, and "name TEXT" as the name of the text field's
+// page changes.
+//
 //     stock-tour                 in a window
 //     stock-tour --shots DIR     without one: plays each page a little on the headless host and draws it into DIR
 #include "tour/StockTour.hpp"

@@ -120,6 +120,7 @@ void StockTour::show(std::size_t index)
 
     layer_ = &stage_.insert(std::make_unique<engine::Group>(), 1);
     page_ = row.make({lib_, *layer_});
+    lib_.engine.console.print(fmt::format("page {} {}", index + 1, row.slug));
 }
 
 void StockTour::next()

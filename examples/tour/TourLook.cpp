@@ -57,6 +57,17 @@ engine::Group& gloop(rk::RKLibrary& lib, engine::Group& parent, const engine::Co
     return body;
 }
 
+engine::Group& namePlate(engine::Group& parent, engine::Point center, double width)
+{
+    constexpr double kBandHeight = 36;
+    auto& plate = parent.add<engine::Group>();
+    auto& band = plate.add<engine::RoundedRect>(engine::Size{width + 16, kBandHeight}, kBandHeight / 2, center);
+    band.setFillColor(engine::Color::fromBytes(255, 255, 255, 235));
+    band.strokeWidth = 2;
+    band.strokeColor = kInk;
+    return plate;
+}
+
 rk::ButtonStyle longButton()
 {
     return {.sheet = kSelectionSheet,

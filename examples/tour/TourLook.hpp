@@ -48,6 +48,9 @@ engine::Group& card(rk::RKLibrary& lib, engine::Group& parent, engine::Point cen
 engine::Group& gloop(rk::RKLibrary& lib, engine::Group& parent, const engine::Color& tint, engine::Point at,
                      double scale = 0.8);
 
+/// A group for a text field of that width, with a light band in an indigo outline behind where it stands.
+engine::Group& namePlate(engine::Group& parent, engine::Point center, double width);
+
 /// The long warm button of the game, with an indigo label.
 rk::ButtonStyle longButton();
 

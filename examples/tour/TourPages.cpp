@@ -13,10 +13,10 @@ const std::vector<PageRow>& tourPages()
         {"map", "Six seas", "Drag, flick or pinch the chart, and tap a shell", makeMapPage},
         {"controls", "Pad and swipes", "Steer with the pad, and swipe the card", makeControlsPage},
         {"bars", "Fill them up", "Stop the meter: its value fills the other bars", makeBarsPage},
-        {"table", "Tunes by sea", "Flick the list: a handful of rows carry every tune", makeTablePage},
+        {"table", "Tunes by sea", "Flick the list: a few rows carry every tune", makeTablePage},
         {"text", "Name your gloop", "Tap the name and type; Return closes the box", makeTextFieldPage},
-        {"legacy", "The first toolkit", "A screen built by the first styles, as an older game asks", makeLegacyPage},
-        {"together", "All at once", "A name, a chart, bars, a pad and sparkles together", makeHarnessPage},
+        {"legacy", "The first toolkit", "Built by the first styles, asked for by name", makeLegacyPage},
+        {"together", "All at once", "A name, a chart, bars, a pad and sparkles", makeHarnessPage},
     };
     return pages;
 }

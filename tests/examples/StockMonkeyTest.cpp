@@ -20,8 +20,8 @@ namespace {
 using engine::Point;
 using engine::TouchPhase;
 
-constexpr int kMonkeyInputsInAShortRun = 1200;
-constexpr int kMonkeyInputsBetweenChecks = 300;
+constexpr int kMonkeyInputsInAShortRun = 3000;
+constexpr int kMonkeyInputsBetweenChecks = 500;
 constexpr engine::TouchId kMostFingers = 3;
 
 /// What the monkey types: letters, a space, a character of two, three and four bytes, Backspace and Return.

@@ -173,6 +173,39 @@ TEST_F(WindowTest, AChartOfLevelsTakesTapsThroughItsOverlayAndGlidesOnAfterAFlic
     EXPECT_EQ(chart.exitStatus(), 0);
 }
 
+TEST_F(WindowTest, TheStockTourGoesBetweenPagesByKeysAndArrowsAndItsNameTakesTyping)
+{
+    Process tour(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("stock-tour")}));
+    const auto next = [&tour](const std::string& start) {
+        for (auto line = tour.readLine(); line; line = tour.readLine())
+            if (line->starts_with(start))
+                return *line;
+        return std::string();
+    };
+    ASSERT_EQ(next("page "), "page 1 particles");
+    const std::string window = findWindow("Stock tour");
+
+    xdotool({"key", "--window", window, "Right"});
+    EXPECT_EQ(next("page "), "page 2 latch");
+    xdotool({"key", "--window", window, "7"});
+    EXPECT_EQ(next("page "), "page 7 text");
+
+    // Two pixels to the unit: the name stands at (160, 262). Inside its box a digit is typed, and opens no page.
+    xdotool({"mousemove", "--window", window, "320", "524", "click", "1"});
+    xdotool({"key", "--window", window, "BackSpace", "BackSpace", "1", "o"});
+    EXPECT_EQ(next("name "), "name Gloop");
+    EXPECT_EQ(next("name "), "name Gloo");
+    EXPECT_EQ(next("name "), "name Gloo1");
+    EXPECT_EQ(next("name "), "name Gloo1o");
+    xdotool({"key", "--window", window, "Return", "Left"});
+    EXPECT_EQ(next("page "), "page 6 table") << "outside the box, the arrows go between pages again";
+    xdotool({"mousemove", "--window", window, "40", "56", "click", "1"});
+    EXPECT_EQ(next("page "), "page 5 bars");
+
+    tour.signal(SIGTERM);
+    EXPECT_EQ(tour.exitStatus(), 0);
+}
+
 TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
 {
     namespace fs = std::filesystem;

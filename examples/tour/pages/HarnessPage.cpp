@@ -24,12 +24,16 @@ namespace {
 using engine::Point;
 
 constexpr Point kNamePlace{160, 90};
+constexpr double kNameWidth = 200;
 constexpr engine::Bounds kSmallChart{20, 112, 300, 252};
 constexpr Point kHarnessPad{64, 410};
 constexpr engine::Bounds kHarnessPond{112, 364, 246, 452};
 constexpr Point kHarnessMeter{282, 400};
 constexpr double kMeterScale = 0.55;
 constexpr Point kSparkleSpring{180, 462};
+/// The small chart opens at half its size, lifted to show the wave of shells.
+constexpr double kChartZoom = 0.5;
+constexpr double kChartLift = 70;
 /// Far more than the page ever holds at rest: a count above it is a leak of display objects.
 constexpr std::size_t kMostObjects = 3000;
 /// How far the map's edge may stand inside the window once it rests.
@@ -69,16 +73,16 @@ std::size_t objectsUnder(const engine::DisplayObject& object)
 class HarnessParts {
 public:
     explicit HarnessParts(PageKit kit)
-        : lib(kit.lib), layer(kit.layer), name(kit.lib.engine, {.x = kNamePlace.x,
-                                                                .y = kNamePlace.y,
-                                                                .group = &kit.layer,
-                                                                .font = "magical",
-                                                                .size = 20,
-                                                                .width = 200,
-                                                                .color = {35, 28, 129},
-                                                                .backgroundColor = {255, 255, 255, 200},
-                                                                .maxLength = HarnessPage::kNameLength,
-                                                                .text = "Gloopy"}),
+        : lib(kit.lib), layer(kit.layer), plate(namePlate(kit.layer, kNamePlace, kNameWidth)),
+          name(kit.lib.engine, {.x = kNamePlace.x,
+                                .y = kNamePlace.y,
+                                .group = &plate,
+                                .font = "magical",
+                                .size = 20,
+                                .width = kNameWidth,
+                                .color = {35, 28, 129},
+                                .maxLength = HarnessPage::kNameLength,
+                                .text = "Gloopy"}),
           chartFrame(kit.layer.add<engine::Group>()),
           chart(chartFrame.insert(kit.lib.mapScroll.addMapScrolling(
               makeLevelChart(kit.lib, {kSmallChart.xMin, kSmallChart.yMin}, {}), kSmallChart, std::nullopt,
@@ -91,6 +95,8 @@ public:
         chartFrame.mask = engine::Mask{.size = {kSmallChart.width(), kSmallChart.height()},
                                        .x = kSmallChart.center().x,
                                        .y = kSmallChart.center().y};
+        chart.zoom(kChartZoom);
+        chart.moveMapBy({0, -kChartLift});
         bars.power.setScale(kMeterScale);
         bars.power.touch.connect(bars.power, [this](const engine::TouchEvent& event) {
             if (event.phase == engine::TouchPhase::ended)
@@ -182,6 +188,7 @@ public:
 
     rk::RKLibrary& lib;
     engine::Group& layer;
+    engine::Group& plate;
     rk::RKTextField name;
     engine::Group& chartFrame;
     rk::ScrollingMap& chart;

@@ -18,10 +18,11 @@ using engine::Color;
 using engine::Point;
 
 const rk::SpriteSheet kLegacyTiles{"assets/General/Tiles-sheet.png", "assets.General.Tiles-sheet"};
-constexpr Point kLegacyCard{160, 250};
-constexpr Point kPlayOn{160, 330};
-constexpr Point kHush{160, 390};
-constexpr Point kBobber{160, 172};
+constexpr Point kLegacyCard{160, 242};
+constexpr engine::Size kLegacyCardSize{280, 330};
+constexpr Point kPlayOn{160, 306};
+constexpr Point kHush{160, 358};
+constexpr Point kBobber{160, 142};
 constexpr double kLegacyBarWidth = 188;
 /// The level and the bar together fit inside the card's frame at this scale.
 constexpr double kLegacyBarScale = 0.85;
@@ -72,18 +73,21 @@ public:
           transitions_(kit.lib.loader.require<rk::RKTransitionV1>("RKTransition-v1")), controls_(*transitions_)
     {
         engine::Group& layer = kit.layer;
-        layer.insert(style_->newBox(
-            {.style = legacyCard(), .x = kLegacyCard.x, .y = kLegacyCard.y, .width = 280, .height = 300}));
+        layer.insert(style_->newBox({.style = legacyCard(),
+                                     .x = kLegacyCard.x,
+                                     .y = kLegacyCard.y,
+                                     .width = kLegacyCardSize.width,
+                                     .height = kLegacyCardSize.height}));
         bobber_ = &gloop(lib_, layer, kGreen, kBobber, 0.9);
         layer.insert(style_->newText({.style = rk::TextStyle{.font = "magical", .size = 20, .color = kInk},
                                       .label = "Keep playing to level up",
                                       .x = 160,
-                                      .y = 214}));
+                                      .y = 192}));
         bar_ = &layer.insert(style_->newLevelBar({.style = barLook(),
                                                   .initialLevel = 1,
                                                   .initialPercent = 20,
                                                   .x = 160,
-                                                  .y = 260,
+                                                  .y = 240,
                                                   .minX = -kLegacyBarWidth,
                                                   .maxX = 0}));
         bar_->setScale(kLegacyBarScale);

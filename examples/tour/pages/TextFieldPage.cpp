@@ -17,6 +17,7 @@ constexpr Point kNameCard{160, 200};
 constexpr engine::Size kNameCardSize{270, 230};
 constexpr Point kNameBox{160, 262};
 constexpr std::size_t kLongestName = 14;
+constexpr double kNameWidth = 200;
 
 std::string greeting(const std::string& name)
 {
@@ -28,19 +29,19 @@ public:
     explicit TextFieldPage(PageKit kit)
         : card_(card(kit.lib, kit.layer, kNameCard, kNameCardSize, "Your gloop's name")),
           greeting_(label(kit.lib, card_, greeting("Gloopy"), kNameCard + Point{0, -20}, 22)),
+          plate_(namePlate(card_, kNameBox, kNameWidth)),
           field_(kit.lib.engine, {.x = kNameBox.x,
                                   .y = kNameBox.y,
                                   .group = &card_,
                                   .font = "magical",
                                   .size = 22,
-                                  .width = 200,
+                                  .width = kNameWidth,
                                   .color = {35, 28, 129},
-                                  .backgroundColor = {255, 255, 255, 220},
-                                  .callback = [this](const std::string& text) { greeting_.setText(greeting(text)); },
+                                  .callback = [this, &lib = kit.lib](const std::string& text) { rename(lib, text); },
                                   .maxLength = kLongestName,
                                   .text = "Gloopy"})
     {
-        gloop(kit.lib, card_, kPink, kNameCard + Point{0, -70}, 1.1);
+        gloop(kit.lib, card_, kPink, kNameCard + Point{0, -62}, 1.1);
         label(kit.lib, kit.layer, "Up to 14 letters", {160, 350}, 15);
     }
 
@@ -52,8 +53,15 @@ public:
     }
 
 private:
+    void rename(rk::RKLibrary& lib, const std::string& text)
+    {
+        greeting_.setText(greeting(text));
+        lib.engine.console.print("name " + text);
+    }
+
     engine::Group& card_;
     rk::StyledText& greeting_;
+    engine::Group& plate_;
     rk::RKTextField field_;
 };
 
