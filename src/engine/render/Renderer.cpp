@@ -236,8 +236,10 @@ const Renderer::Placement& Renderer::uploaded(const Texture& texture, const Engi
         return onCard.placement;
 
     const Bitmap bitmap = texture.pixels();
-    const bool fitsOnPage = bitmap.width <= kLargestOnPage && bitmap.height <= kLargestOnPage;
-    if (!(bitmap.width > 0 && fitsOnPage && placeOnPage(onCard, bitmap))) {
+    // A bitmap without rows or columns has no edge to copy into a border; alone, the card refuses it as damaged.
+    const bool fitsOnPage =
+        bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= kLargestOnPage && bitmap.height <= kLargestOnPage;
+    if (!(fitsOnPage && placeOnPage(onCard, bitmap))) {
         onCard.own = newTexture(bitmap.width, bitmap.height);
         if (onCard.own) {
             SDL_UpdateTexture(onCard.own.get(), nullptr, bitmap.pixels.data(), bitmap.bytesPerRow());

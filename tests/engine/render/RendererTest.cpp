@@ -295,6 +295,21 @@ TEST_F(RendererTest, DamagedPictureIsLeftOutWithOneWarning)
     EXPECT_THAT(console, testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
+TEST_F(RendererTest, PicturesWhosePixelsComeOutEmptyAreLeftOutWithAWarningEach)
+{
+    // A source that promised a size but gave no rows, or no columns, has nothing to lay on a shared texture.
+    for (const Bitmap& pixels : {Bitmap(4, 0), Bitmap(0, 4), Bitmap()}) {
+        const auto texture = std::make_shared<Texture>(Size{4, 4}, 1, [pixels] { return pixels; });
+        stage().add<Image>(texture).setPosition({100, 100});
+    }
+    fillScreen(kTransparent);
+
+    host().render();
+    EXPECT_THAT(Screenshot(host()).at({100, 100}), IsColor(kBlack));
+    EXPECT_THAT(console, testing::Each(testing::HasSubstr("damaged")));
+    EXPECT_EQ(console.size(), 3);
+}
+
 TEST_F(RendererTest, RunsOfOneTextureShareADrawCallAndWhatIsOffScreenCostsNothing)
 {
     writePicture("a.png", {"w"}, 10);
