@@ -90,16 +90,25 @@ TEST_F(WindowTest, ThePadIsPressedHeldAndReleasedWithTheMouse)
                 return *line;
         return std::string();
     };
+    // A held key repeats for as long as the test takes to move the mouse on, which on a busy machine is any number of
+    // times: the next change is the next line that is not the one before.
+    std::string lastChange;
+    const auto nextPadChange = [&] {
+        auto line = nextPadLine();
+        while (!line.empty() && line == lastChange)
+            line = nextPadLine();
+        return lastChange = line;
+    };
 
     // Two pixels to the unit: the up key stands 38 units above the pad's centre, at (82, 395).
     xdotool({"mousemove", "--window", window, "164", "714", "mousedown", "1"});
-    EXPECT_EQ(nextPadLine(), "dPad pressed kDPadUp");
+    EXPECT_EQ(nextPadChange(), "dPad pressed kDPadUp");
     EXPECT_EQ(nextPadLine(), "dPad pressed kDPadUp"); // Held, it repeats.
     xdotool({"mousemove", "--window", window, "240", "790"});
-    EXPECT_EQ(nextPadLine(), "dPad released kDPadUp");
-    EXPECT_EQ(nextPadLine(), "dPad pressed kDPadRight");
+    EXPECT_EQ(nextPadChange(), "dPad released kDPadUp");
+    EXPECT_EQ(nextPadChange(), "dPad pressed kDPadRight");
     xdotool({"mouseup", "1"});
-    EXPECT_EQ(nextPadLine(), "dPad released kDPadRight");
+    EXPECT_EQ(nextPadChange(), "dPad released kDPadRight");
 
     app.signal(SIGTERM);
     EXPECT_EQ(app.exitStatus(), 0);
