@@ -57,7 +57,12 @@ StockTour::StockTour(rk::RKLibrary& lib, std::size_t firstPage)
 
 StockTour::~StockTour()
 {
+    // The page goes before its layer, as in `show`. The frame goes too: its arrows and markers call this tour.
     page_.reset();
+    if (layer_)
+        layer_->removeSelf();
+    frame_.removeSelf();
+    backdrop_.removeSelf();
 }
 
 void StockTour::buildFrame()

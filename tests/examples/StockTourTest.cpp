@@ -66,6 +66,21 @@ TEST_F(StockTourTest, EveryPageIsBuiltPlayedAndDrawnAndLeavesNothingBehind)
     EXPECT_EQ(stage().numChildren(), bareStage);
 }
 
+TEST_F(StockTourTest, AnEndedTourTakesItsFrameAndPageAlongAndLeavesTheStageToWhatFollows)
+{
+    const std::size_t bareStage = stage().numChildren();
+    auto tour = std::make_unique<tour::StockTour>(lib());
+    wait(100);
+    tour.reset();
+
+    EXPECT_EQ(stage().numChildren(), bareStage);
+    // Where its arrow and a marker stood.
+    tap({300, 28});
+    tap({160, 473});
+    host().pressKey(engine::kRightKey);
+    EXPECT_EQ(stage().numChildren(), bareStage);
+}
+
 TEST_F(StockTourTest, TheArrowsTheKeysAndTheMarkersGoBetweenPages)
 {
     tour::StockTour tour(lib());
