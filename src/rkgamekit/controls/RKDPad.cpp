@@ -179,10 +179,10 @@ bool RKDPad::onButtonTouch(const engine::TouchEvent& event)
         pressButton(under, event.id);
         // A finger that slid onto the pad from elsewhere is held too, or its end would go to whatever lies under it
         // and leave the direction pressed.
-        if (pressedButton)
+        if (pressedButton) {
             takeFocus(event.id);
-        if (pressedButton)
             tell(DPadPhase::pressed, *this);
+        }
         break;
     case engine::TouchPhase::ended:
     case engine::TouchPhase::cancelled:
