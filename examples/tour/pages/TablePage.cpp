@@ -55,7 +55,7 @@ public:
             .top = kTableTop,
             .bottom = kTableFoot,
             .backgroundColor = engine::Color::fromBytes(228, 251, 255, 40),
-            .onRelease = [this](const engine::TouchEvent&) { return true; },
+            .onRelease = [](const engine::TouchEvent&) { return true; },
             .cat =
                 [](const TuneRow& row) {
                     return TuneRow{row.sea, ""};
