@@ -10,17 +10,12 @@ std::unique_ptr<RKScrollList> RKStyleV1::newTableView(const TableViewV1Params& o
     // Only the caller may disable the focus, and there are no section headers to offset.
     style.disableFocus = false;
     style.headerPreviousOffSet = style.headerNextOffSet = 0;
+    TableViewParams params = options;
+    params.style = style;
+    params.styleSheet = {};
     // Without borders in the options, the list takes the style's.
-    return current_.newTableView({.style = style,
-                                  .numItems = options.numItems,
-                                  .itemCallback = options.itemCallback,
-                                  .initialFocus = options.initialFocus,
-                                  .x = options.x,
-                                  .y = options.y,
-                                  .disableFocus = options.disableFocus,
-                                  .disableLazy = options.disableLazy,
-                                  .sectionHeaderCallback = options.sectionHeaderCallback,
-                                  .sectionSizeCallback = options.sectionSizeCallback});
+    params.leftBorder = params.rightBorder = params.topBorder = params.bottomBorder = std::nullopt;
+    return current_.newTableView(params);
 }
 
 std::unique_ptr<PageMarker> RKStyleV1::newPageMarker(const PageMarkerParams& options) const

@@ -61,29 +61,13 @@ struct ButtonV1Params {
     ButtonCallback onEvent;
 };
 
-/// One state of a state button.
-struct ButtonStateV1Params {
-    std::optional<StateKey> state;
-    std::string id = "bt";
-    Style<ButtonStyle> style;
-    StyleSheetSource styleSheet;
-    std::string label;
-    std::optional<double> labelWidth;
-    std::optional<double> labelHeight;
-    ButtonCallback onPress;
-    ButtonCallback onRelease;
-    ButtonCallback onDrag;
-    ButtonCallback onEvent;
-};
+/// One state of a state button: the current record, of which the label alignment and the extra content are not
+/// passed to the button.
+using ButtonStateV1Params = ButtonStateParams;
+using StateButtonV1Params = StateButtonParams;
 
-struct StateButtonV1Params {
-    std::vector<ButtonStateV1Params> states;
-    StateChoice initialState = 1;
-    double x = 0;
-    double y = 0;
-};
-
-/// Handed to the widget library with the style's background and mask. The window is the screen's when absent.
+/// Handed to the widget library with the style's background and mask. The window is the screen's when absent. A
+/// record of its own rather than one derived from ScrollViewParams, so that a caller can still name every field.
 struct ScrollViewV1Params {
     Style<ScrollViewStyle> style;
     StyleSheetSource styleSheet;
@@ -98,20 +82,7 @@ struct ScrollViewV1Params {
     double friction = 0.95;
 };
 
-/// The borders and the spacing are always the style's.
-struct TableViewV1Params {
-    Style<TableViewStyle> style;
-    StyleSheetSource styleSheet;
-    int numItems = 0;
-    ItemBuilder itemCallback;
-    int initialFocus = 1;
-    bool disableFocus = false;
-    /// The screen's centre when absent.
-    std::optional<double> x;
-    std::optional<double> y;
-    bool disableLazy = false;
-    SectionHeaderBuilder sectionHeaderCallback;
-    SectionSize sectionSizeCallback;
-};
+/// The current record, of which the borders are not read: they are always the style's, as is the spacing.
+using TableViewV1Params = TableViewParams;
 
 } // namespace rk
