@@ -5,6 +5,12 @@
 
 namespace engine {
 
+Point towards(double degrees)
+{
+    const double radians = degrees / (180 / std::numbers::pi);
+    return {std::sin(radians), -std::cos(radians)};
+}
+
 Transform Transform::from(Point position, double rotation, double xScale, double yScale)
 {
     if (rotation == 0)

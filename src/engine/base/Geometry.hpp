@@ -15,6 +15,9 @@ struct Point {
     friend constexpr bool operator==(Point, Point) = default;
 };
 
+/// The unit vector of a direction: 0 degrees points straight up, and the angle grows clockwise.
+Point towards(double degrees);
+
 struct Size {
     double width = 0;
     double height = 0;

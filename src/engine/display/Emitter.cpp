@@ -8,14 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
 
 /// A file can ask for no more than this many particles at once.
 constexpr int kMostParticles = 100000;
-constexpr double kEmitterDegrees = 180 / std::numbers::pi;
 
 std::optional<Color> colorAt(const Json& table, std::string_view key)
 {
@@ -102,10 +100,10 @@ double Emitter::vary(double value, double variance)
 
 void Emitter::emit()
 {
-    const double direction = vary(parameters_.direction, parameters_.directionVariance) / kEmitterDegrees;
+    const double direction = vary(parameters_.direction, parameters_.directionVariance);
     const double speed = vary(parameters_.speed, parameters_.speedVariance);
     particles_.push_back({.position = {vary(0, parameters_.spread.x), vary(0, parameters_.spread.y)},
-                          .velocity = Point{std::sin(direction), -std::cos(direction)} * speed,
+                          .velocity = towards(direction) * speed,
                           .life = std::max(vary(parameters_.lifeSpan, parameters_.lifeSpanVariance), 0.0),
                           .startSize = std::max(vary(parameters_.startSize, parameters_.startSizeVariance), 0.0)});
 }

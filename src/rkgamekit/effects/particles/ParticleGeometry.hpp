@@ -14,11 +14,7 @@ inline constexpr double kQuarterTurn = 90;
 inline constexpr double kFullTurn = 360;
 
 /// The unit vector of a direction.
-inline engine::Point towards(double direction)
-{
-    const double radians = direction / kDegrees;
-    return {std::sin(radians), -std::cos(radians)};
-}
+using engine::towards;
 
 inline double displayAngle(engine::Point vector)
 {
