@@ -14,6 +14,14 @@ CopyResult RKDB::copyDefaultDB(engine::Directory sourceDirectory, std::string_vi
     return copyFile(files_, console_, {std::string(sourceFileName), sourceDirectory}, {kFileName}, true);
 }
 
+engine::Subscription closeOnExit(engine::Runtime& runtime, engine::db::Database& db)
+{
+    return runtime.system.subscribe([&db](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::exit)
+            db.close();
+    });
+}
+
 } // namespace rk
 
 bool engine::db::Codec<bool>::load(const Value& value)

@@ -1,7 +1,9 @@
-// The library's database file, and the two kinds of values that the library's tables keep in text columns: records
-// as JSON (`Serializable`) and flags (`bool`). A table of records declares its attributes with them.
+// The library's database file, which every connection on it leaves at the app's exit, and the two kinds of values
+// that the library's tables keep in text columns: records as JSON (`Serializable`) and flags (`bool`). A table of
+// records declares its attributes with them.
 #pragma once
 
+#include "engine/Runtime.hpp"
 #include "engine/db/PersistentClass.hpp"
 #include "rkgamekit/core/util/FileHelpers.hpp"
 
@@ -30,6 +32,9 @@ private:
     const engine::Console& console_;
     std::filesystem::path path_;
 };
+
+/// Closes a connection on the library's database when the app exits, for as long as the subscription lives.
+engine::Subscription closeOnExit(engine::Runtime& runtime, engine::db::Database& db);
 
 /// A value kept as JSON text. Text that is no JSON, or JSON of another shape than `T`, loads as `T{}`.
 template <class T>

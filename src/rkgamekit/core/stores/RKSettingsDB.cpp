@@ -1,15 +1,14 @@
 #include "rkgamekit/core/stores/RKSettingsDB.hpp"
 
+#include "rkgamekit/core/stores/RKDB.hpp"
+
 namespace rk {
 
 RKSettingsDB::RKSettingsDB(RKSettingsDBServices services, std::vector<RKSettingsDBEntry> configRKSettings)
     : services_(services), entries_(std::move(configRKSettings))
 {
     init();
-    exitListener_ = services_.runtime.system.subscribe([this](engine::SystemEvent event) {
-        if (event == engine::SystemEvent::exit)
-            services_.db.close();
-    });
+    exitListener_ = closeOnExit(services_.runtime, services_.db);
 }
 
 void RKSettingsDB::init()

@@ -116,10 +116,7 @@ RKProductsDB::RKProductsDB(RKProductsDBServices services, ProductsDBRules rules)
     : services_(services), rules_(rules), db_(services.rkdb.path()), table_(db_, kTableName, productAttributes(rules))
 {
     table_.createTable();
-    exitListener_ = services_.runtime.system.subscribe([this](engine::SystemEvent event) {
-        if (event == engine::SystemEvent::exit)
-            db_.close();
-    });
+    exitListener_ = closeOnExit(services_.runtime, db_);
 }
 
 std::optional<RKProductsDB::Product> RKProductsDB::getProduct(std::string_view name) const
