@@ -11,6 +11,12 @@ RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, Callback cal
       callback_(std::move(callback)), options_(std::move(options))
 {}
 
+RKPausableTimer::~RKPausableTimer()
+{
+    // The engine's timer names this one by a plain pointer.
+    scheduled_.disconnect();
+}
+
 void RKPausableTimer::pause()
 {
     if (isPaused_ || !isLive())
@@ -40,11 +46,14 @@ void RKPausableTimer::schedule(double delay, int iterations)
     speed_ = service_.speed;
     intervalStartTime_ = service_.clock.now();
     scheduled_ = service_.timers_.performWithDelay(
-        options_.owner, delay * speed_, [self = shared_from_this()] { self->fire(); }, iterations);
+        options_.owner, delay * speed_, [this] { fire(); }, iterations);
 }
 
 void RKPausableTimer::fire()
 {
+    // The service's list keeps every live timer, and keeps this one too while its callbacks may end it. A plain
+    // pointer in the engine's timer spares each interval an object on the heap and each firing a count of owners.
+    const auto hold = service_.all_.hold();
     // The next interval is laid out first, so that the callback may pause, resume or cancel like anybody else.
     const bool isLast = ++counter_ == count_;
     remainingTime_ = duration_;

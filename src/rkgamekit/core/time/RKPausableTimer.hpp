@@ -32,12 +32,15 @@ struct TimerOptions {
 };
 
 /// Made by RKTimer. A running timer keeps itself alive; a paused one lives as long as somebody holds it.
-class RKPausableTimer : public std::enable_shared_from_this<RKPausableTimer> {
+class RKPausableTimer {
 public:
     /// The short form's callback is kept as it is, which spares each firing a call and an object on the heap.
     using Callback = std::variant<TimerCallback, std::function<void()>>;
 
     RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options);
+    RKPausableTimer(const RKPausableTimer&) = delete;
+    RKPausableTimer& operator=(const RKPausableTimer&) = delete;
+    ~RKPausableTimer();
 
     void pause();
     void resume();
