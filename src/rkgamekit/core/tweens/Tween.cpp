@@ -33,10 +33,10 @@ constexpr std::pair<TweenChannel, std::optional<double> TweenParams::*> kChannel
 } // namespace
 
 Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now)
-    : console_(console), subject_(object), easing_(params.transition),
+    : subject_(object), prevTime_(now), time_(params.time), delay_(params.delay), loopCount_(params.loopCount),
+      easing_(params.transition), console_(console),
       bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))),
-      loopDirection_(params.loopDirection), loopCount_(params.loopCount), time_(params.time), delay_(params.delay),
-      prevTime_(now), onStart_(std::move(params.onStart)), onLoop_(std::move(params.onLoop)),
+      loopDirection_(params.loopDirection), onStart_(std::move(params.onStart)), onLoop_(std::move(params.onLoop)),
       onComplete_(std::move(params.onComplete)), onStop_(std::move(params.onStop))
 {
     for (const auto& [channel, field] : kChannels)
@@ -54,6 +54,7 @@ Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParam
     if (!params.delta) {
         curve_ = std::move(params.parametrizedCurve);
         targetCurve_ = std::move(params.parametrizedCurveTarget);
+        hasCurves_ = curve_ || targetCurve_;
     }
     for (FractionListener& listener : params.onFrac)
         marks_.push_back({std::move(listener)});
@@ -158,6 +159,10 @@ void Tween::passMarksUpTo(double fraction)
 
 void Tween::followCurves(double t)
 {
+    if (!hasCurves_) {
+        subject_.commit();
+        return;
+    }
     const auto follow = [this, t](const std::optional<ParametrizedCurve>& path, TweenChannel x, TweenChannel y) {
         if (!path)
             return;

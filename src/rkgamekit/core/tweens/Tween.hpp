@@ -67,27 +67,28 @@ private:
     bool goesOn() const { return isLive() && subject_.exists(); }
     void tell(const std::function<void()>& callback) const;
 
-    const engine::Console& console_;
-    TweenSubject subject_;
+    // What every frame reads comes first, so that ten thousand tweens cost as few cache lines as they can.
     engine::Lifetime owner_;
-
-    std::vector<Track> tracks_;
-    std::optional<ParametrizedCurve> curve_;
-    std::optional<ParametrizedCurve> targetCurve_;
-    ImprovedEasingName easing_;
-    ImprovedEasingName bounceEasing_;
-    LoopDirection loopDirection_;
-    int loopCount_;
-
-    double time_;
-    double delay_;
+    TweenSubject subject_;
     double prevTime_;
     double timePassed_ = 0;
+    double time_;
+    double delay_;
+    int loopCount_;
+    ImprovedEasingName easing_;
     bool isActive_ = true;
     bool hasStarted_ = false;
     bool isOver_ = false;
-
+    /// Either of the curves is given.
+    bool hasCurves_ = false;
+    std::vector<Track> tracks_;
     std::vector<Mark> marks_;
+
+    const engine::Console& console_;
+    ImprovedEasingName bounceEasing_;
+    LoopDirection loopDirection_;
+    std::optional<ParametrizedCurve> curve_;
+    std::optional<ParametrizedCurve> targetCurve_;
     std::function<void()> onStart_;
     std::function<void()> onLoop_;
     std::function<void()> onComplete_;

@@ -52,8 +52,9 @@ void TweenSubject::write(TweenChannel channel, double value)
 
 void TweenSubject::commit()
 {
-    if (const auto target = std::exchange(nextTarget_, std::nullopt))
-        aim_->setTarget(*target);
+    // Asked before it is written, since most tweens have no target point.
+    if (nextTarget_)
+        aim_->setTarget(*std::exchange(nextTarget_, std::nullopt));
 }
 
 double* TweenSubject::fieldOf(TweenChannel channel) const

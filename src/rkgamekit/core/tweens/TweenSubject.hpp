@@ -49,11 +49,12 @@ private:
     /// Null unless the channel is a plain number of the display object or of its mask.
     double* fieldOf(TweenChannel channel) const;
 
+    // What each frame reads first.
     engine::Lifetime lifetime_;
     engine::DisplayObject* display_;
+    std::optional<engine::Point> nextTarget_;
     VelocityAccessors* body_;
     TargetAccessors* aim_;
-    std::optional<engine::Point> nextTarget_;
 };
 
 } // namespace rk
