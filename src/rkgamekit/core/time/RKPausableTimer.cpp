@@ -7,9 +7,12 @@
 namespace rk {
 
 RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options)
-    : service_(service), duration_(duration), remainingTime_(duration), count_(count < 0 ? 1 : count),
-      callback_(std::move(callback)), options_(std::move(options))
-{}
+    : service_(service), callback_(std::move(callback)), duration_(duration), remainingTime_(duration),
+      count_(count < 0 ? 1 : count), isRegistered_(options.isRegistered), owner_(std::move(options.owner))
+{
+    if (!options.name.empty() || options.onEnd)
+        extras_ = std::make_unique<Extras>(Extras{std::move(options.name), std::move(options.onEnd)});
+}
 
 RKPausableTimer::~RKPausableTimer()
 {
@@ -46,7 +49,7 @@ void RKPausableTimer::schedule(double delay, int iterations)
     speed_ = service_.speed;
     intervalStartTime_ = service_.clock.now();
     scheduled_ = service_.timers_.performWithDelay(
-        options_.owner, delay * speed_, [this] { fire(); }, iterations);
+        owner_, delay * speed_, [this] { fire(); }, iterations);
 }
 
 void RKPausableTimer::fire()
@@ -69,13 +72,19 @@ void RKPausableTimer::fire()
     } else if (const auto& callback = std::get<TimerCallback>(callback_)) {
         callback(event());
     }
-    if (isLast && options_.onEnd && !options_.owner.hasEnded())
-        options_.onEnd(event());
+    if (isLast && extras_ && extras_->onEnd && !owner_.hasEnded())
+        extras_->onEnd(event());
+}
+
+const std::string& RKPausableTimer::name() const
+{
+    static const std::string kNoName;
+    return extras_ ? extras_->name : kNoName;
 }
 
 TimerEvent RKPausableTimer::event() const
 {
-    return {service_.clock.now(), counter_, options_.name};
+    return {service_.clock.now(), counter_, name()};
 }
 
 } // namespace rk

@@ -47,7 +47,7 @@ public:
     void cancel();
 
     bool isPaused() const { return isPaused_; }
-    const std::string& name() const { return options_.name; }
+    const std::string& name() const;
     /// The interval in ms, before the speed factor.
     double duration() const { return duration_; }
     /// How many times it fires in all; 0, which is engine::kForever, for no end.
@@ -59,8 +59,8 @@ public:
     /// whole interval again.
     double remainingTime() const { return remainingTime_; }
     /// Running or paused: neither cancelled nor done.
-    bool isLive() const { return !isOver_ && !options_.owner.hasEnded(); }
-    bool isRegistered() const { return options_.isRegistered; }
+    bool isLive() const { return !isOver_ && !owner_.hasEnded(); }
+    bool isRegistered() const { return isRegistered_; }
 
 private:
     friend class RKTimer;
@@ -69,21 +69,28 @@ private:
     void fire();
     TimerEvent event() const;
 
-    // What every firing reads comes first, so that it shares as few cache lines as it can.
+    /// A name and an end: few timers have either, and the others are spared the room.
+    struct Extras {
+        std::string name;
+        TimerCallback onEnd;
+    };
+
+    // What every firing reads comes first, and what is given rarely lies apart, so that many timers lie close.
     RKTimer& service_;
+    Callback callback_;
     double duration_;
     double remainingTime_;
     double intervalStartTime_ = 0;
+    double speed_ = 1;
     int count_;
     int counter_ = 0;
     bool isFinishingAnInterval_ = false;
     bool isPaused_ = false;
     bool isOver_ = false;
-    Callback callback_;
-
-    double speed_ = 1;
+    bool isRegistered_;
+    engine::Lifetime owner_;
     engine::Connection scheduled_;
-    TimerOptions options_;
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace rk
