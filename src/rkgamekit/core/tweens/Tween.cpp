@@ -35,9 +35,7 @@ constexpr std::pair<TweenChannel, std::optional<double> TweenParams::*> kChannel
 Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now)
     : subject_(object), prevTime_(now), time_(params.time), delay_(params.delay), loopCount_(params.loopCount),
       easing_(params.transition), console_(console),
-      bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))),
-      loopDirection_(params.loopDirection), onStart_(std::move(params.onStart)), onLoop_(std::move(params.onLoop)),
-      onComplete_(std::move(params.onComplete)), onStop_(std::move(params.onStop))
+      bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))), loopDirection_(params.loopDirection)
 {
     for (const auto& [channel, field] : kChannels)
         if (const auto& given = params.*field)
@@ -51,23 +49,35 @@ Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParam
         }
         subject_.commit();
     }
-    if (!params.delta) {
-        curve_ = std::move(params.parametrizedCurve);
-        targetCurve_ = std::move(params.parametrizedCurveTarget);
-        hasCurves_ = curve_ || targetCurve_;
+    if (params.delta) {
+        params.parametrizedCurve.reset();
+        params.parametrizedCurveTarget.reset();
     }
-    for (FractionListener& listener : params.onFrac)
-        marks_.push_back({std::move(listener)});
+    if (params.parametrizedCurve || params.parametrizedCurveTarget || !params.onFrac.empty() || params.onStart ||
+        params.onLoop || params.onComplete || params.onStop) {
+        extras_ = std::make_unique<Extras>(Extras{
+            .curve = std::move(params.parametrizedCurve),
+            .targetCurve = std::move(params.parametrizedCurveTarget),
+            .onStart = std::move(params.onStart),
+            .onLoop = std::move(params.onLoop),
+            .onComplete = std::move(params.onComplete),
+            .onStop = std::move(params.onStop),
+        });
+        for (FractionListener& listener : params.onFrac)
+            extras_->marks.push_back({std::move(listener)});
+    }
 }
 
 void Tween::cancel()
 {
     isOver_ = true;
 
+    if (!extras_)
+        return;
     // Out of reach while it runs, or an `onStop` that cancels its own tween would never return.
-    auto onStop = std::exchange(onStop_, nullptr);
+    auto onStop = std::exchange(extras_->onStop, nullptr);
     tell(onStop);
-    onStop_ = std::move(onStop);
+    extras_->onStop = std::move(onStop);
 }
 
 void Tween::complete()
@@ -81,7 +91,7 @@ void Tween::complete()
     passMarksUpTo(1);
     if (!goesOn())
         return;
-    tell(onComplete_);
+    tell(&Extras::onComplete);
     cancel();
 }
 
@@ -106,7 +116,7 @@ void Tween::enterFrame(double now)
     if (t <= kTimeTolerance)
         return;
     if (!std::exchange(hasStarted_, true))
-        tell(onStart_);
+        tell(&Extras::onStart);
 
     if (t < time_ - kTimeTolerance)
         step(t);
@@ -135,10 +145,11 @@ void Tween::loop()
     if (loopDirection_ == LoopDirection::bounce)
         revert();
     timePassed_ = delay_;
-    for (Mark& mark : marks_)
-        mark.used = false;
+    if (extras_)
+        for (Mark& mark : extras_->marks)
+            mark.used = false;
     if (goesOn())
-        tell(onLoop_);
+        tell(&Extras::onLoop);
 }
 
 void Tween::revert()
@@ -146,20 +157,23 @@ void Tween::revert()
     for (Track& track : tracks_)
         std::swap(track.start, track.end);
     std::swap(easing_, bounceEasing_);
-    for (Mark& mark : marks_)
-        mark.fraction = 1 - mark.fraction;
+    if (extras_)
+        for (Mark& mark : extras_->marks)
+            mark.fraction = 1 - mark.fraction;
 }
 
 void Tween::passMarksUpTo(double fraction)
 {
-    for (Mark& mark : marks_)
+    if (!extras_)
+        return;
+    for (Mark& mark : extras_->marks)
         if (goesOn() && mark.fraction <= fraction && !std::exchange(mark.used, true) && mark.listener)
             mark.listener(mark.fraction);
 }
 
 void Tween::followCurves(double t)
 {
-    if (!hasCurves_) {
+    if (!extras_) {
         subject_.commit();
         return;
     }
@@ -170,8 +184,8 @@ void Tween::followCurves(double t)
         subject_.write(x, point.x);
         subject_.write(y, point.y);
     };
-    follow(curve_, TweenChannel::x, TweenChannel::y);
-    follow(targetCurve_, TweenChannel::targetX, TweenChannel::targetY);
+    follow(extras_->curve, TweenChannel::x, TweenChannel::y);
+    follow(extras_->targetCurve, TweenChannel::targetX, TweenChannel::targetY);
     subject_.commit();
 }
 
@@ -179,6 +193,12 @@ void Tween::tell(const std::function<void()>& callback) const
 {
     if (callback && !owner_.hasEnded())
         callback();
+}
+
+void Tween::tell(std::function<void()> Extras::*callback) const
+{
+    if (extras_)
+        tell(extras_.get()->*callback);
 }
 
 } // namespace rk

@@ -8,6 +8,7 @@
 #include "rkgamekit/core/tweens/TweenSubject.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,12 +61,26 @@ private:
         bool used = false;
     };
 
+    /// What a plain tween is not given: curves, fractions and callbacks. They are made only when one is, so that a
+    /// plain tween is small and many of them lie close together.
+    struct Extras {
+        std::optional<ParametrizedCurve> curve;
+        std::optional<ParametrizedCurve> targetCurve;
+        std::vector<Mark> marks;
+        std::function<void()> onStart;
+        std::function<void()> onLoop;
+        std::function<void()> onComplete;
+        std::function<void()> onStop;
+    };
+
     void enterFrame(double now);
     void passMarksUpTo(double fraction);
     void followCurves(double t);
     /// A callback may cancel the tween or remove its object, so this is asked after each.
     bool goesOn() const { return isLive() && subject_.exists(); }
     void tell(const std::function<void()>& callback) const;
+    /// Calls the callback that the member names, if the tween has it.
+    void tell(std::function<void()> Extras::*callback) const;
 
     // What every frame reads comes first, so that ten thousand tweens cost as few cache lines as they can.
     engine::Lifetime owner_;
@@ -79,20 +94,12 @@ private:
     bool isActive_ = true;
     bool hasStarted_ = false;
     bool isOver_ = false;
-    /// Either of the curves is given.
-    bool hasCurves_ = false;
     std::vector<Track> tracks_;
-    std::vector<Mark> marks_;
+    std::unique_ptr<Extras> extras_;
 
     const engine::Console& console_;
     ImprovedEasingName bounceEasing_;
     LoopDirection loopDirection_;
-    std::optional<ParametrizedCurve> curve_;
-    std::optional<ParametrizedCurve> targetCurve_;
-    std::function<void()> onStart_;
-    std::function<void()> onLoop_;
-    std::function<void()> onComplete_;
-    std::function<void()> onStop_;
 };
 
 } // namespace rk
