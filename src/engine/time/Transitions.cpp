@@ -35,9 +35,16 @@ void collectValues(DisplayObject& object, TransitionParams& params)
 class Transition::State {
 public:
     State(const Clock& clock, Lifetime target, Lifetime owner, TransitionParams params)
-        : clock_(clock), target_(std::move(target)), owner_(std::move(owner)), params_(std::move(params)),
-          beginsAt_(clock.now() + params_.delay)
-    {}
+        : clock_(clock), target_(std::move(target)), owner_(std::move(owner)), beginsAt_(clock.now() + params.delay),
+          time_(params.time), iterations_(params.iterations), delta_(params.delta), easing_(std::move(params.easing))
+    {
+        tracks_.reserve(params.values.size());
+        for (AnimatedValue& value : params.values)
+            tracks_.push_back({std::move(value)});
+        if (params.onStart || params.onComplete || params.onCancel)
+            callbacks_ = std::make_unique<Callbacks>(
+                Callbacks{std::move(params.onStart), std::move(params.onComplete), std::move(params.onCancel)});
+    }
 
     bool isLive() const { return !over_ && !target_.hasEnded() && !owner_.hasEnded(); }
 
@@ -53,7 +60,7 @@ public:
             beginsAt_ += clock_.now() - *std::exchange(pausedAt_, std::nullopt);
     }
 
-    void cancel() { end(params_.onCancel); }
+    void cancel() { end(&Callbacks::onCancel); }
 
     void update()
     {
@@ -61,27 +68,41 @@ public:
         if (pausedAt_ || elapsed < -kTimeTolerance || (!hasBegun_ && !begin()))
             return;
 
-        const bool isEndless = params_.iterations <= 0;
-        if (!isEndless && elapsed >= params_.time * params_.iterations - kTimeTolerance) {
-            apply(params_.time);
-            end(params_.onComplete);
+        const bool isEndless = iterations_ <= 0;
+        if (!isEndless && elapsed >= time_ * iterations_ - kTimeTolerance) {
+            apply(time_);
+            end(&Callbacks::onComplete);
         } else {
-            apply(params_.time > 0 ? std::fmod(std::max(elapsed, 0.0), params_.time) : 0);
+            apply(time_ > 0 ? std::fmod(std::max(elapsed, 0.0), time_) : 0);
         }
     }
 
 private:
+    /// A value and where it started.
+    struct Track {
+        AnimatedValue value;
+        double start = 0;
+    };
+
+    /// Most transitions have none, and are spared the room.
+    struct Callbacks {
+        std::function<void()> onStart;
+        std::function<void()> onComplete;
+        std::function<void()> onCancel;
+    };
+
     /// False when `onStart` has stopped or paused the transition.
     bool begin()
     {
         hasBegun_ = true;
-        for (AnimatedValue& value : params_.values) {
-            starts_.push_back(value.get());
-            if (params_.delta)
-                value.target += starts_.back();
+        for (Track& track : tracks_) {
+            track.start = track.value.get();
+            ++startsRead_;
+            if (delta_)
+                track.value.target += track.start;
         }
-        if (params_.onStart)
-            params_.onStart();
+        if (callbacks_ && callbacks_->onStart)
+            callbacks_->onStart();
         return isLive() && !pausedAt_;
     }
 
@@ -89,31 +110,39 @@ private:
     {
         // Rounding must not leave a faded object at an alpha of 1e-17, where it would still take touches.
         constexpr double kSnapDistance = 1e-9;
-        for (std::size_t i = 0; i < starts_.size(); ++i) {
-            const AnimatedValue& value = params_.values[i];
-            const double eased = params_.easing(t, params_.time, starts_[i], value.target - starts_[i]);
-            value.set(std::abs(eased - value.target) < kSnapDistance ? value.target : eased);
+        for (std::size_t i = 0; i < startsRead_; ++i) {
+            const Track& track = tracks_[i];
+            const double target = track.value.target;
+            const double eased = easing_(t, time_, track.start, target - track.start);
+            track.value.set(std::abs(eased - target) < kSnapDistance ? target : eased);
         }
     }
 
-    void end(const std::function<void()>& callback)
+    void end(std::function<void()> Callbacks::*callback)
     {
         if (!isLive())
             return;
         over_ = true;
-        if (callback)
-            callback();
+        if (callbacks_ && callbacks_.get()->*callback)
+            (callbacks_.get()->*callback)();
     }
 
+    // What every frame reads comes first, and what is given rarely lies apart, so that many transitions lie close.
     const Clock& clock_;
     Lifetime target_;
     Lifetime owner_;
-    TransitionParams params_;
-    std::vector<double> starts_;
     double beginsAt_;
+    double time_;
     std::optional<double> pausedAt_;
+    int iterations_;
+    bool delta_;
     bool hasBegun_ = false;
     bool over_ = false;
+    /// The tracks whose start values have been read.
+    std::size_t startsRead_ = 0;
+    Easing easing_;
+    std::vector<Track> tracks_;
+    std::unique_ptr<Callbacks> callbacks_;
 };
 
 void Transition::pause()
