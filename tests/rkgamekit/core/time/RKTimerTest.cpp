@@ -57,6 +57,22 @@ TEST_F(RKTimerTest, MayBePausedOrCancelledByItsOwnCallback)
     EXPECT_THAT(moments, ElementsAre(100, -200, 1100));
 }
 
+TEST_F(RKTimerTest, ALastFiringEndsItsTimerWhateverItsCallbackStarts)
+{
+    // Nobody holds the timer, and its callback starts so many others that the service drops what is over to make room.
+    constexpr int kManyTimers = 100;
+    timers.newTimer(100,
+                    [&](const TimerEvent& event) {
+                        note()(event);
+                        for (int i = 0; i < kManyTimers; ++i)
+                            timers.newTimer(1000, nullptr);
+                    },
+                    1, {.onEnd = note(-1)});
+    wait(200);
+
+    EXPECT_THAT(moments, ElementsAre(100, -100));
+}
+
 TEST_F(RKTimerTest, TheSpeedFactorStretchesDelaysAndWhatIsLeftOfThem)
 {
     timers.speed = RKTimer::SLOW;
