@@ -12,6 +12,7 @@
 #include "engine/fwd.hpp"
 #include "rkgamekit/display/maps/MapFling.hpp"
 #include "rkgamekit/display/maps/MapScroller.hpp"
+#include "rkgamekit/display/streaming/MapMovingParams.hpp"
 #include "rkgamekit/fwd.hpp"
 
 #include <functional>
@@ -20,13 +21,7 @@
 
 namespace rk {
 
-/// What `onMoving` learns of a step: the deltas of the last move asked for.
-struct MapMovingParams {
-    double deltaX = 0;
-    double deltaY = 0;
-};
-
-/// Each vetoes unless it answers true.
+/// Each vetoes unless it answers true. `onMoving` learns the deltas of the last move asked for.
 struct BigMapCallbacks {
     std::function<bool()> onStartMoving;
     std::function<bool(const MapMovingParams&)> onMoving;

@@ -49,7 +49,7 @@ void RKGroupManager::initialize()
     boundsArea_ = area;
 }
 
-bool RKGroupManager::onMoving(const GroupMoveEvent& /*event*/)
+bool RKGroupManager::onMoving(const MapMovingParams& /*move*/)
 {
     for (std::size_t element = 0; element < elements_.size(); ++element) {
         const bool isOut = isOutOfScreen(elements_[element]);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/display/Group.hpp"
+#include "rkgamekit/display/streaming/MapMovingParams.hpp"
 #include "rkgamekit/fwd.hpp"
 
 #include <functional>
@@ -34,12 +35,6 @@ struct GroupManagerParams {
     std::vector<GroupElement> elements;
 };
 
-/// What a scroller tells about a move. The group reads none of it.
-struct GroupMoveEvent {
-    double deltaX = 0;
-    double deltaY = 0;
-};
-
 class RKGroupManager : public engine::Group {
 public:
     /// How far outside the screen an element may lie and still have its object.
@@ -58,10 +53,10 @@ public:
     double getHeight() const { return bounds_.height(); }
 
     /// Builds the objects that have come into sight and destroys those that have left it. Answers true, so that the
-    /// move goes on.
-    bool onMoving(const GroupMoveEvent& event = {});
-    bool onStartMoving(const GroupMoveEvent& /*event*/ = {}) { return true; }
-    bool onStopMoving(const GroupMoveEvent& /*event*/ = {}) { return true; }
+    /// move goes on. The group reads nothing of the move: it looks where it stands now.
+    bool onMoving(const MapMovingParams& move = {});
+    bool onStartMoving(const MapMovingParams& /*move*/ = {}) { return true; }
+    bool onStopMoving(const MapMovingParams& /*move*/ = {}) { return true; }
 
     const std::vector<GroupElement>& elements() const { return elements_; }
     /// The object that the element at that place (from 0) has now; null while it has none.
