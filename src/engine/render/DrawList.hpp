@@ -85,16 +85,14 @@ public:
 
     void addTriangle(int a, int b, int c)
     {
-        const std::array<std::int32_t, 3> triangle{a, b, c};
-        indices_.insert(indices_.end(), triangle.begin(), triangle.end());
+        appendIndices({a, b, c});
         batches_.back().indexCount += 3;
     }
 
     /// The corners run around it.
     void addQuad(int a, int b, int c, int d)
     {
-        const std::array<std::int32_t, 6> quad{a, b, c, a, c, d};
-        indices_.insert(indices_.end(), quad.begin(), quad.end());
+        appendIndices({a, b, c, a, c, d});
         batches_.back().indexCount += 6;
     }
 
@@ -104,8 +102,7 @@ public:
         Batch& batch = batches_.back();
         const int first = batch.vertexCount;
         vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-        const std::array<std::int32_t, 6> quad{first, first + 1, first + 2, first, first + 2, first + 3};
-        indices_.insert(indices_.end(), quad.begin(), quad.end());
+        appendIndices({first, first + 1, first + 2, first, first + 2, first + 3});
         batch.vertexCount += 4;
         batch.indexCount += 6;
     }
@@ -115,6 +112,14 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// One by one, since the inlined push is cheaper than a generic range insert or a resize.
+    template <std::size_t count>
+    void appendIndices(const std::int32_t (&added)[count])
+    {
+        for (const std::int32_t index : added)
+            indices_.push_back(index);
+    }
+
     void start(Batch batch)
     {
         batch.firstVertex = static_cast<int>(vertices_.size());

@@ -57,16 +57,22 @@ void Painter::paintChild(const DisplayObject& object)
     if (!object.isVisible || alpha == 0)
         return;
 
-    const State outer = state_;
-    state_.toPixels = outer.toPixels * object.transform();
+    // Only a mask changes the clip, so most objects keep and give back the transform and alpha alone.
+    const Transform outerPixels = state_.toPixels;
+    const double outerAlpha = state_.alpha;
+    state_.toPixels = outerPixels * object.transform();
     state_.alpha *= alpha;
     if (state_.toPixels.isInvertible()) {
-        if (object.mask)
+        if (object.mask) {
+            const Bounds outerClip = state_.clip;
             paintMasked(object, *object.mask);
-        else
+            state_.clip = outerClip;
+        } else {
             object.paint(*this);
+        }
     }
-    state_ = outer;
+    state_.toPixels = outerPixels;
+    state_.alpha = outerAlpha;
 }
 
 void Painter::picture(const Texture& texture, const Bounds& region, const Bounds& box, const Brush& brush)
