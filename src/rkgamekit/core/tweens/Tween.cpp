@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace rk {
@@ -126,8 +127,10 @@ void Tween::enterFrame(double now)
         loop();
 }
 
-void Tween::step(double t)
+void Tween::step(double moment)
 {
+    // A moment given by hand may lie outside the pass, where an easing runs on past its end values or turns back.
+    const double t = std::clamp(moment, 0.0, std::max(time_, 0.0));
     passMarksUpTo((t + kTimeTolerance) / time_);
     if (!goesOn())
         return;

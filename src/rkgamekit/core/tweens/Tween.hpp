@@ -30,8 +30,9 @@ public:
     void cancel();
     /// Jumps to the end of the present pass, and ends there as if its time had run out.
     void complete();
-    /// Puts the object where the present pass is at that many milliseconds, and passes the fractions up to there.
-    void step(double t);
+    /// Puts the object where the present pass is at that many milliseconds, and passes the fractions up to there. A
+    /// moment before the pass is its start, one after it its end.
+    void step(double moment);
     /// Begins the next pass at once, as when a pass of a looping tween ends.
     void loop();
     /// Turns the tween round: its start and end values, its two easings and its fractions change places. The curves

@@ -233,6 +233,18 @@ TEST_F(TweenTest, ARunningTweenCanBeSteppedLoopedAndTurnedRoundByHand)
     EXPECT_NEAR(box.y, 0, kClose);
 }
 
+TEST_F(TweenTest, AStepByHandStaysWithinItsPass)
+{
+    // Before the pass its start, after it its end, and a pass of no time is at its end at once.
+    for (const auto& [time, at, x] : {std::tuple{1000.0, -500.0, 0.0}, {1000.0, 2500.0, 100.0}, {0.0, 0.0, 100.0}}) {
+        box.x = 0;
+        const auto tween = tweens.to(box, {.time = time, .transition = ImprovedEasingName::outQuad, .x = 100});
+        tween->step(at);
+        EXPECT_NEAR(box.x, x, kClose) << "a pass of " << time << " ms at " << at;
+        tween->cancel();
+    }
+}
+
 TEST_F(TweenTest, ControlsReplaceByNameAndReachOnlyTheirOwnTweens)
 {
     ImprovedTransitionControls controls;
