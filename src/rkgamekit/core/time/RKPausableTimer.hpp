@@ -31,7 +31,7 @@ struct TimerOptions {
     bool isRegistered = true;
 };
 
-/// Made by RKTimer. A running timer keeps itself alive; a paused one lives as long as somebody holds it.
+/// Made by RKTimer, whose list keeps every live timer, running or paused, until it is over or cancelled.
 class RKPausableTimer {
 public:
     /// The short form's callback is kept as it is, which spares each firing a call and an object on the heap.
