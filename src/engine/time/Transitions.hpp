@@ -92,7 +92,8 @@ public:
     void update();
 
 private:
-    Transition start(DisplayObject& target, TransitionParams params, Lifetime owner);
+    /// `params` gives up what the transition keeps.
+    Transition start(DisplayObject& target, TransitionParams& params, Lifetime owner, bool isFrom);
 
     const Clock& clock_;
     ErrorBoundary& errors_;

@@ -134,6 +134,50 @@ TEST_F(TransitionsTest, RepeatRunBackFromValuesAndEndSilentlyWithTheirTarget)
     wait(100);
 }
 
+TEST_F(TransitionsTest, ValuesOfEveryKindMoveTogetherUnderAnEasingOfTheirOwn)
+{
+    double level = 0;
+    const AnimatedValue own{[&] { return level; }, [&](double value) { level = value; }, 8};
+    const auto square = [](double t, double tMax, double start, double delta) {
+        return start + delta * (t / tMax) * (t / tMax);
+    };
+    rect.alpha = 0.5;
+    transitions.to(rect, {.time = 100, .easing = square, .x = 40, .alpha = 0.9, .height = 50, .values = {own}});
+    rect.y = 20;
+    transitions.from(rect, {.time = 100, .delta = true, .y = 40, .width = 20});
+    EXPECT_EQ(rect.y, 60);
+    EXPECT_EQ(rect.width(), 30);
+
+    wait(50);
+    EXPECT_NEAR(level, 2, 1e-9);
+    EXPECT_NEAR(rect.x, 10, 1e-9);
+    EXPECT_NEAR(rect.alpha, 0.6, 1e-9);
+    EXPECT_NEAR(rect.height(), 20, 1e-9);
+    EXPECT_NEAR(rect.y, 40, 1e-9);
+    EXPECT_NEAR(rect.width(), 20, 1e-9);
+
+    wait(50);
+    EXPECT_EQ(level, 8);
+    EXPECT_EQ(rect.height(), 50);
+    EXPECT_EQ(rect.y, 20);
+    EXPECT_EQ(rect.width(), 10);
+}
+
+TEST_F(TransitionsTest, AStartThatFailsPartWayMovesOnlyTheValuesThatItRead)
+{
+    double first = 0;
+    double last = 0;
+    const AnimatedValue good{[&] { return first; }, [&](double value) { first = value; }, 10};
+    const AnimatedValue broken{[]() -> double { throw Error("unreadable"); }, [&](double value) { last = value; }, 10};
+    transitions.to(rect, {.time = 100, .x = 100, .values = {good, broken}});
+
+    wait(50);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre("unreadable"));
+    EXPECT_NEAR(first, 5, 1e-9);
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(rect.x, 0);
+}
+
 TEST(EasingTest, CurvesPassThroughTheirKnownPoints)
 {
     const std::tuple<easing::Curve, double, double> points[] = {
