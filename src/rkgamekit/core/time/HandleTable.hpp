@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,20 +26,21 @@ public:
         if (entries_.size() == entries_.capacity())
             sweep();
         HandleKey key = name.empty() ? HandleKey(++lastNumber_) : HandleKey(std::move(name));
-        slots_[slotOf(key)] = static_cast<int>(entries_.size());
+        const std::size_t hash = hashOf(key);
+        slots_[slotOf(key, hash)] = slotFor(hash, entries_.size());
         entries_.push_back({key, std::move(handle)});
         return key;
     }
 
     std::optional<Handle> find(const HandleKey& key) const
     {
-        const int place = placeOf(key);
+        const std::size_t place = placeOf(key);
         return place == kNowhere ? std::nullopt : entries_[place].handle;
     }
 
     std::optional<Handle> take(const HandleKey& key)
     {
-        const int place = placeOf(key);
+        const std::size_t place = placeOf(key);
         return place == kNowhere ? std::nullopt : std::exchange(entries_[place].handle, std::nullopt);
     }
 
@@ -59,8 +61,15 @@ private:
         std::optional<Handle> handle;
     };
 
-    static constexpr int kNowhere = -1;
-    static constexpr std::size_t kSlotsPerEntry = 4;
+    /// A slot holds a place in `entries_`, plus one, in its low bits and a few bits of the key's hash above them, so
+    /// that a probe that meets another key seldom reads its entry. 0 is a free slot.
+    using Slot = std::uint32_t;
+
+    static constexpr std::size_t kNowhere = -1;
+    static constexpr Slot kFree = 0;
+    static constexpr std::size_t kSlotsPerEntry = 2;
+    /// Mixes the hash before its top bits are taken, since the hash of a number is the number.
+    static constexpr std::size_t kMixer = 0x9e3779b97f4a7c15;
 
     /// Leaves room for as many again, which keeps adding linear.
     void sweep()
@@ -69,27 +78,56 @@ private:
         std::erase_if(entries_, isOver);
         entries_.reserve(2 * entries_.size() + 1);
 
-        slots_.assign(std::bit_ceil(kSlotsPerEntry * entries_.capacity()), kNowhere);
-        for (int place = 0; place < std::ssize(entries_); ++place)
-            slots_[slotOf(entries_[place].key)] = place;
+        slots_.assign(std::bit_ceil(kSlotsPerEntry * entries_.capacity()), kFree);
+        // The slots outnumber the places, so that places plus one fit below this many bits.
+        placeBits_ = std::countr_zero(slots_.size());
+        for (std::size_t place = 0; place < entries_.size(); ++place) {
+            const std::size_t hash = hashOf(entries_[place].key);
+            slots_[slotOf(entries_[place].key, hash)] = slotFor(hash, place);
+        }
     }
 
-    int placeOf(const HandleKey& key) const { return slots_.empty() ? kNowhere : slots_[slotOf(key)]; }
+    static std::size_t hashOf(const HandleKey& key) { return std::hash<HandleKey>()(key); }
+
+    /// The bits of the hash that a slot keeps above its place.
+    Slot tagOf(std::size_t hash) const
+    {
+        const int tagBits = 32 - placeBits_;
+        return tagBits == 0 ? 0 : static_cast<Slot>((hash * kMixer) >> (64 - tagBits));
+    }
+
+    Slot slotFor(std::size_t hash, std::size_t place) const
+    {
+        return static_cast<Slot>((std::uint64_t{tagOf(hash)} << placeBits_) | (place + 1));
+    }
+
+    std::size_t placeOf(const HandleKey& key) const
+    {
+        if (slots_.empty())
+            return kNowhere;
+        const Slot slot = slots_[slotOf(key, hashOf(key))];
+        return slot == kFree ? kNowhere : placeIn(slot);
+    }
+
+    std::size_t placeIn(Slot slot) const { return (slot & ((std::uint64_t{1} << placeBits_) - 1)) - 1; }
 
     /// The key's slot, or else the free one that it would get.
-    std::size_t slotOf(const HandleKey& key) const
+    std::size_t slotOf(const HandleKey& key, std::size_t hash) const
     {
-        for (std::size_t probe = std::hash<HandleKey>()(key);; ++probe) {
-            const std::size_t slot = probe & (slots_.size() - 1);
-            if (slots_[slot] == kNowhere || entries_[slots_[slot]].key == key)
-                return slot;
+        const Slot tag = tagOf(hash);
+        for (std::size_t probe = hash;; ++probe) {
+            const std::size_t index = probe & (slots_.size() - 1);
+            const Slot slot = slots_[index];
+            if (slot == kFree || ((std::uint64_t{slot} >> placeBits_) == tag && entries_[placeIn(slot)].key == key))
+                return index;
         }
     }
 
     std::vector<Entry> entries_;
-    /// A hash table of places in `entries_`. It is flat because a map's nodes, scattered over the heap, measured
+    /// An open hash table of places in `entries_`. It is flat because a map's nodes, scattered over the heap, measured
     /// slower.
-    std::vector<int> slots_;
+    std::vector<Slot> slots_;
+    int placeBits_ = 0;
     int lastNumber_ = 0;
 };
 
