@@ -11,20 +11,12 @@ Point towards(double degrees)
     return {std::sin(radians), -std::cos(radians)};
 }
 
-Transform Transform::from(Point position, double rotation, double xScale, double yScale)
+Transform Transform::turned(Point position, double rotation, double xScale, double yScale)
 {
-    if (rotation == 0)
-        return {xScale, 0, 0, yScale, position.x, position.y};
     const double radians = rotation * std::numbers::pi / 180;
     const double cos = std::cos(radians);
     const double sin = std::sin(radians);
     return {cos * xScale, sin * xScale, -sin * yScale, cos * yScale, position.x, position.y};
-}
-
-Bounds Transform::apply(const Bounds& box) const
-{
-    return Bounds::around(apply(box.center()), {std::abs(a * box.width()) + std::abs(c * box.height()),
-                                                std::abs(b * box.width()) + std::abs(d * box.height())});
 }
 
 Transform Transform::inverse() const

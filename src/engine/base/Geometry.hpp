@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -67,12 +68,21 @@ struct Transform {
     double tx = 0;
     double ty = 0;
 
-    /// Scales, then turns, then moves.
-    static Transform from(Point position, double rotation, double xScale, double yScale);
+    /// Scales, then turns, then moves. Inline, since every object of every frame asks it, and most are not turned.
+    static Transform from(Point position, double rotation, double xScale, double yScale)
+    {
+        if (rotation == 0)
+            return {xScale, 0, 0, yScale, position.x, position.y};
+        return turned(position, rotation, xScale, yScale);
+    }
 
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest box around the mapped box.
-    Bounds apply(const Bounds& box) const;
+    Bounds apply(const Bounds& box) const
+    {
+        return Bounds::around(apply(box.center()), {std::abs(a * box.width()) + std::abs(c * box.height()),
+                                                    std::abs(b * box.width()) + std::abs(d * box.height())});
+    }
 
     constexpr bool isInvertible() const { return a * d - b * c != 0; }
     /// The identity when there is no inverse.
@@ -89,6 +99,9 @@ struct Transform {
                 origin.x,
                 origin.y};
     }
+
+private:
+    static Transform turned(Point position, double rotation, double xScale, double yScale);
 };
 
 } // namespace engine
