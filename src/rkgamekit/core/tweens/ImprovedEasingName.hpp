@@ -3,12 +3,13 @@
 
 #include "engine/time/Easing.hpp"
 
+#include <cstdint>
 #include <string_view>
 
 namespace rk {
 
 // clang-format off
-enum class ImprovedEasingName {
+enum class ImprovedEasingName : std::uint8_t {
     linear,
     inQuad,    outQuad,    inOutQuad,
     inCubic,   outCubic,   inOutCubic,

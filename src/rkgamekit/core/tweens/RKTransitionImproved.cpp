@@ -5,7 +5,7 @@ namespace rk {
 RKTransitionImproved::RKTransitionImproved(engine::Runtime& runtime, const engine::Clock& clock,
                                            const engine::Console& console)
     : clock_(clock), console_(console), frames_(runtime.enterFrame.subscribe([this](const engine::FrameEvent& frame) {
-          live_.forEach([&frame](Tween& tween) { tween.enterFrame(frame.time); });
+          live_.forEach([this, &frame](Tween& tween) { tween.enterFrame(frame.time, console_); });
       }))
 {}
 
@@ -21,7 +21,7 @@ std::shared_ptr<Tween> RKTransitionImproved::from(engine::Tracked& object, Tween
 
 std::shared_ptr<Tween> RKTransitionImproved::start(engine::Tracked& object, TweenParams params, Tween::Way way)
 {
-    auto tween = pool_.make(console_, object, std::move(params), way, clock_.now());
+    auto tween = pool_.make(object, std::move(params), way, clock_.now());
     live_.add(tween);
     return tween;
 }

@@ -33,21 +33,29 @@ constexpr std::pair<TweenChannel, std::optional<double> TweenParams::*> kChannel
 
 } // namespace
 
-Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now)
+Tween::Tween(engine::Tracked& object, TweenParams params, Way way, double now)
     : subject_(object), prevTime_(now), time_(params.time), delay_(params.delay), loopCount_(params.loopCount),
-      easing_(params.transition), console_(console),
-      bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))), loopDirection_(params.loopDirection)
+      easing_(params.transition), bounceEasing_(params.transitionBounce.value_or(mirrorOf(params.transition))),
+      bounces_(params.loopDirection == LoopDirection::bounce)
 {
     for (const auto& [channel, field] : kChannels)
         if (const auto& given = params.*field)
-            if (const auto current = subject_.read(channel))
-                tracks_.push_back({channel, *current, params.delta ? *current + *given : *given});
+            if (const auto current = subject_.read(channel)) {
+                const Ends ends{*current, params.delta ? *current + *given : *given};
+                if (!hasFirst_) {
+                    first_ = ends;
+                    firstChannel_ = channel;
+                    hasFirst_ = true;
+                } else {
+                    extras().tracks.push_back({channel, ends});
+                }
+            }
 
     if (way == Way::from) {
-        for (Track& track : tracks_) {
-            std::swap(track.start, track.end);
-            subject_.write(track.channel, track.start);
-        }
+        forTracks([this](TweenChannel channel, Ends& ends) {
+            std::swap(ends.start, ends.end);
+            subject_.write(channel, ends.start);
+        });
         subject_.commit();
     }
     if (params.delta) {
@@ -56,17 +64,33 @@ Tween::Tween(const engine::Console& console, engine::Tracked& object, TweenParam
     }
     if (params.parametrizedCurve || params.parametrizedCurveTarget || !params.onFrac.empty() || params.onStart ||
         params.onLoop || params.onComplete || params.onStop) {
-        extras_ = std::make_unique<Extras>(Extras{
-            .curve = std::move(params.parametrizedCurve),
-            .targetCurve = std::move(params.parametrizedCurveTarget),
-            .onStart = std::move(params.onStart),
-            .onLoop = std::move(params.onLoop),
-            .onComplete = std::move(params.onComplete),
-            .onStop = std::move(params.onStop),
-        });
+        Extras& more = extras();
+        more.curve = std::move(params.parametrizedCurve);
+        more.targetCurve = std::move(params.parametrizedCurveTarget);
+        more.onStart = std::move(params.onStart);
+        more.onLoop = std::move(params.onLoop);
+        more.onComplete = std::move(params.onComplete);
+        more.onStop = std::move(params.onStop);
         for (FractionListener& listener : params.onFrac)
-            extras_->marks.push_back({std::move(listener)});
+            more.marks.push_back({std::move(listener)});
     }
+}
+
+Tween::Extras& Tween::extras()
+{
+    if (!extras_)
+        extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+template <class Visit>
+void Tween::forTracks(Visit&& visit)
+{
+    if (hasFirst_)
+        visit(firstChannel_, first_);
+    if (extras_)
+        for (Track& track : extras_->tracks)
+            visit(track.channel, track.ends);
 }
 
 void Tween::cancel()
@@ -85,8 +109,7 @@ void Tween::complete()
 {
     if (!goesOn())
         return;
-    for (const Track& track : tracks_)
-        subject_.write(track.channel, track.end);
+    forTracks([this](TweenChannel channel, const Ends& ends) { subject_.write(channel, ends.end); });
     followCurves(time_);
 
     passMarksUpTo(1);
@@ -96,7 +119,7 @@ void Tween::complete()
     cancel();
 }
 
-void Tween::enterFrame(double now)
+void Tween::enterFrame(double now, const engine::Console& console)
 {
     const double frameTime = now - std::exchange(prevTime_, now);
     if (owner_.hasEnded()) {
@@ -108,7 +131,7 @@ void Tween::enterFrame(double now)
 
     timePassed_ += frameTime * timeScale;
     if (!subject_.exists()) {
-        console_.print("Transition Warning: Object Missing. Cancelling transition.");
+        console.print("Transition Warning: Object Missing. Cancelling transition.");
         cancel();
         return;
     }
@@ -116,8 +139,10 @@ void Tween::enterFrame(double now)
     const double t = timePassed_ - delay_;
     if (t <= kTimeTolerance)
         return;
-    if (!std::exchange(hasStarted_, true))
+    if (!hasStarted_) {
+        hasStarted_ = true;
         tell(&Extras::onStart);
+    }
 
     if (t < time_ - kTimeTolerance)
         step(t);
@@ -135,8 +160,9 @@ void Tween::step(double moment)
     if (!goesOn())
         return;
     const auto& ease = curveOf(easing_);
-    for (const Track& track : tracks_)
-        subject_.write(track.channel, ease(t, time_, track.start, track.end - track.start));
+    forTracks([&](TweenChannel channel, const Ends& ends) {
+        subject_.write(channel, ease(t, time_, ends.start, ends.end - ends.start));
+    });
     followCurves(t);
 }
 
@@ -145,7 +171,7 @@ void Tween::loop()
     if (loopCount_ > 0)
         --loopCount_;
     passMarksUpTo(1);
-    if (loopDirection_ == LoopDirection::bounce)
+    if (bounces_)
         revert();
     timePassed_ = delay_;
     if (extras_)
@@ -157,8 +183,7 @@ void Tween::loop()
 
 void Tween::revert()
 {
-    for (Track& track : tracks_)
-        std::swap(track.start, track.end);
+    forTracks([](TweenChannel, Ends& ends) { std::swap(ends.start, ends.end); });
     std::swap(easing_, bounceEasing_);
     if (extras_)
         for (Mark& mark : extras_->marks)

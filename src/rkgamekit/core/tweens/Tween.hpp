@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/base/Console.hpp"
-#include "engine/base/Signal.hpp"
 #include "rkgamekit/core/tweens/TweenParams.hpp"
 #include "rkgamekit/core/tweens/TweenSubject.hpp"
 
@@ -19,7 +18,7 @@ public:
     /// Whether the values of the params are where the object goes, or where it comes from.
     enum class Way { to, from };
 
-    Tween(const engine::Console& console, engine::Tracked& object, TweenParams params, Way way, double now);
+    Tween(engine::Tracked& object, TweenParams params, Way way, double now);
 
     /// Multiplies the time of each frame. It may be changed at any moment.
     double timeScale = 1;
@@ -52,19 +51,26 @@ public:
 private:
     friend class RKTransitionImproved;
 
-    struct Track {
-        TweenChannel channel;
+    /// Where a channel starts and ends.
+    struct Ends {
         double start;
         double end;
+    };
+
+    struct Track {
+        TweenChannel channel;
+        Ends ends;
     };
 
     struct Mark : FractionListener {
         bool used = false;
     };
 
-    /// What a plain tween is not given: curves, fractions and callbacks. They are made only when one is, so that a
-    /// plain tween is small and many of them lie close together.
+    /// What a plain tween is not given: a second channel, curves, fractions and callbacks. They are made only when
+    /// one is, so that a plain tween is small and many of them lie close together.
     struct Extras {
+        /// The channels after the first, in order.
+        std::vector<Track> tracks;
         std::optional<ParametrizedCurve> curve;
         std::optional<ParametrizedCurve> targetCurve;
         std::vector<Mark> marks;
@@ -74,33 +80,37 @@ private:
         std::function<void()> onStop;
     };
 
-    void enterFrame(double now);
+    void enterFrame(double now, const engine::Console& console);
     void passMarksUpTo(double fraction);
     void followCurves(double t);
+    /// Calls `visit(channel, ends)` for each channel, in order.
+    template <class Visit>
+    void forTracks(Visit&& visit);
+    Extras& extras();
     /// A callback may cancel the tween or remove its object, so this is asked after each.
     bool goesOn() const { return isLive() && subject_.exists(); }
     void tell(const std::function<void()>& callback) const;
     /// Calls the callback that the member names, if the tween has it.
     void tell(std::function<void()> Extras::*callback) const;
 
-    // What every frame reads comes first, so that ten thousand tweens cost as few cache lines as they can.
+    // What every frame reads lies in one small block, so that ten thousand tweens cost as few cache lines as they can.
     engine::Lifetime owner_;
     TweenSubject subject_;
     double prevTime_;
     double timePassed_ = 0;
     double time_;
     double delay_;
+    Ends first_{};
+    std::unique_ptr<Extras> extras_;
     int loopCount_;
     ImprovedEasingName easing_;
-    bool isActive_ = true;
-    bool hasStarted_ = false;
-    bool isOver_ = false;
-    std::vector<Track> tracks_;
-    std::unique_ptr<Extras> extras_;
-
-    const engine::Console& console_;
     ImprovedEasingName bounceEasing_;
-    LoopDirection loopDirection_;
+    TweenChannel firstChannel_ = TweenChannel::x;
+    bool isActive_ : 1 = true;
+    bool hasStarted_ : 1 = false;
+    bool isOver_ : 1 = false;
+    bool hasFirst_ : 1 = false;
+    bool bounces_ : 1;
 };
 
 } // namespace rk

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.hpp"
 #include "rkgamekit/core/tweens/ImprovedEasingName.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace rk {
 
 /// `forward` begins each pass at the start values; `bounce` runs every other pass backwards.
-enum class LoopDirection { forward, bounce };
+enum class LoopDirection : std::uint8_t { forward, bounce };
 
 /// A number of loops: without end.
 inline constexpr int kLoopForever = -1;

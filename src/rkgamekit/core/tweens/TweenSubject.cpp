@@ -19,9 +19,13 @@ engine::Point with(engine::Point point, TweenChannel channel, double value)
 } // namespace
 
 TweenSubject::TweenSubject(engine::Tracked& object)
-    : lifetime_(object.lifetime()), display_(dynamic_cast<engine::DisplayObject*>(&object)),
-      body_(dynamic_cast<VelocityAccessors*>(&object)), aim_(dynamic_cast<TargetAccessors*>(&object))
-{}
+    : lifetime_(object.lifetime()), display_(dynamic_cast<engine::DisplayObject*>(&object))
+{
+    auto* const body = dynamic_cast<VelocityAccessors*>(&object);
+    auto* const aim = dynamic_cast<TargetAccessors*>(&object);
+    if (body || aim)
+        others_ = std::make_unique<Others>(Others{body, aim, std::nullopt});
+}
 
 std::optional<double> TweenSubject::read(TweenChannel channel) const
 {
@@ -29,10 +33,12 @@ std::optional<double> TweenSubject::read(TweenChannel channel) const
         return *field;
     if (display_ && (channel == width || channel == height))
         return channel == width ? display_->width() : display_->height();
-    if (body_ && (channel == vx || channel == vy))
-        return channel == vx ? body_->getLinearVelocity().x : body_->getLinearVelocity().y;
-    if (aim_ && (channel == targetX || channel == targetY))
-        return channel == targetX ? aim_->getTarget().x : aim_->getTarget().y;
+    VelocityAccessors* const body = others_ ? others_->body : nullptr;
+    TargetAccessors* const aim = others_ ? others_->aim : nullptr;
+    if (body && (channel == vx || channel == vy))
+        return channel == vx ? body->getLinearVelocity().x : body->getLinearVelocity().y;
+    if (aim && (channel == targetX || channel == targetY))
+        return channel == targetX ? aim->getTarget().x : aim->getTarget().y;
     return std::nullopt;
 }
 
@@ -44,17 +50,19 @@ void TweenSubject::write(TweenChannel channel, double value)
         display_->setWidth(value);
     else if (display_ && channel == height)
         display_->setHeight(value);
-    else if (body_ && (channel == vx || channel == vy))
-        body_->setLinearVelocity(with(body_->getLinearVelocity(), channel, value));
-    else if (aim_ && (channel == targetX || channel == targetY))
-        nextTarget_ = with(nextTarget_.value_or(aim_->getTarget()), channel, value);
+    else if (!others_)
+        return;
+    else if (others_->body && (channel == vx || channel == vy))
+        others_->body->setLinearVelocity(with(others_->body->getLinearVelocity(), channel, value));
+    else if (others_->aim && (channel == targetX || channel == targetY))
+        others_->nextTarget = with(others_->nextTarget.value_or(others_->aim->getTarget()), channel, value);
 }
 
 void TweenSubject::commit()
 {
     // Asked before it is written, since most tweens have no target point.
-    if (nextTarget_)
-        aim_->setTarget(*std::exchange(nextTarget_, std::nullopt));
+    if (others_ && others_->nextTarget)
+        others_->aim->setTarget(*std::exchange(others_->nextTarget, std::nullopt));
 }
 
 double* TweenSubject::fieldOf(TweenChannel channel) const

@@ -6,6 +6,8 @@
 #include "engine/base/Lifetime.hpp"
 #include "engine/fwd.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace rk {
@@ -25,7 +27,7 @@ public:
 };
 
 // clang-format off
-enum class TweenChannel {
+enum class TweenChannel : std::uint8_t {
     x, y, width, height, xScale, yScale, alpha, rotation,
     maskX, maskY, maskScaleX, maskScaleY, maskRotation,
     vx, vy, targetX, targetY,
@@ -49,12 +51,17 @@ private:
     /// Null unless the channel is a plain number of the display object or of its mask.
     double* fieldOf(TweenChannel channel) const;
 
-    // What each frame reads first.
+    /// What only a body or an aim has, apart, so that a display object's tween stays small.
+    struct Others {
+        VelocityAccessors* body;
+        TargetAccessors* aim;
+        std::optional<engine::Point> nextTarget;
+    };
+
     engine::Lifetime lifetime_;
     engine::DisplayObject* display_;
-    std::optional<engine::Point> nextTarget_;
-    VelocityAccessors* body_;
-    TargetAccessors* aim_;
+    /// Null when the object has neither a body nor an aim.
+    std::unique_ptr<Others> others_;
 };
 
 } // namespace rk
