@@ -130,6 +130,7 @@ void Group::attach(std::unique_ptr<DisplayObject> child, std::size_t place)
 std::unique_ptr<DisplayObject> Group::detach(DisplayObject& child)
 {
     const auto place = std::ranges::find(children_, &child, &std::unique_ptr<DisplayObject>::get);
+    childLeaves(child);
     auto detached = std::move(*place);
     children_.erase(place);
     detached->parent_ = nullptr;

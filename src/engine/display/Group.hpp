@@ -59,6 +59,8 @@ protected:
 
     /// Finalizes and frees what has been removed from this tree. Only the root has any.
     void freeRemoved();
+    /// A child is leaving, removed or taken by another group.
+    virtual void childLeaves(const DisplayObject& /*child*/) {}
 
 private:
     friend class DisplayObject;

@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.hpp"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -17,25 +18,47 @@ public:
     void show(const SlotPose& pose, const Transform& bone)
     {
         bone_ = bone;
-        if (shownName_ != pose.attachment)
+        if (!isShowing(pose.attachment))
             switchTo(pose.attachment);
-        if (shown_)
-            shown_->setFillColor(pose.color);
+        if (DisplayObject* picture = shown())
+            picture->setFillColor(pose.color);
     }
 
     /// After a change of skin the same name may mean another picture.
     void lookUpAgain() { shownName_.reset(); }
 
 private:
+    bool isShowing(std::string_view name) const
+    {
+        // Both come from the skeleton's data, so the same name is nearly always the same characters.
+        return shownName_ &&
+               ((shownName_->data() == name.data() && shownName_->size() == name.size()) || *shownName_ == name);
+    }
+
+    /// A picture that is still this view's child lives as long as the view, so only one that left needs asking.
+    DisplayObject* shown() const { return shown_ ? shown_ : shownAway_.get(); }
+
+    void childLeaves(const DisplayObject& child) override
+    {
+        if (&child != shown_)
+            return;
+        if (!child.hasEnded())
+            shownAway_ = shown_;
+        shown_ = nullptr;
+    }
+
     void switchTo(std::string_view name)
     {
         shownName_ = name;
-        if (shown_)
-            shown_->isVisible = false;
+        if (DisplayObject* picture = shown())
+            picture->isVisible = false;
         const Attachment* attachment = skeleton_.data_->findAttachment(skeleton_.skin_, slot_.name, name);
-        shown_ = attachment ? pictureOf(*attachment) : nullptr;
-        if (shown_)
-            shown_->isVisible = true;
+        DisplayObject* picture = attachment ? pictureOf(*attachment) : nullptr;
+        const bool isChild = picture && picture->parent() == this && !picture->hasEnded();
+        shown_ = isChild ? picture : nullptr;
+        shownAway_ = isChild ? nullptr : picture;
+        if (DisplayObject* now = shown())
+            now->isVisible = true;
     }
 
     DisplayObject* pictureOf(const Attachment& attachment)
@@ -59,14 +82,17 @@ private:
     Transform bone_;
     std::map<const Attachment*, Weak<DisplayObject>> pictures_;
     std::optional<std::string_view> shownName_;
-    Weak<DisplayObject> shown_;
+    /// The picture that shows while it is this view's child, or null.
+    DisplayObject* shown_ = nullptr;
+    /// The picture that shows after another group took it.
+    Weak<DisplayObject> shownAway_;
 };
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : data_(std::move(data)), boneTransforms_(data_->bones.size())
 {
     for (const SlotData& slot : data_->slots)
-        views_.emplace_back(add<SlotView>(*this, slot));
+        views_.push_back(&add<SlotView>(*this, slot));
     setToSetupPose();
 }
 
@@ -83,8 +109,9 @@ bool Skeleton::setSkin(std::string_view name)
     if (!data_->skins.contains(name))
         return false;
     skin_ = name;
-    for (const auto& view : views_)
-        if (view)
+    const bool isLive = !hasEnded();
+    for (std::size_t index = 0; index < views_.size(); ++index)
+        if (SlotView* view = viewAt(index, isLive))
             view->lookUpAgain();
     return true;
 }
@@ -100,9 +127,31 @@ void Skeleton::updateWorldTransform()
         boneTransforms_[index] = bone.parent ? boneTransforms_[*bone.parent] * local : local;
     }
 
+    const bool isLive = !hasEnded();
     for (std::size_t index = 0; index < views_.size(); ++index)
-        if (SlotView* view = views_[index].get())
+        if (SlotView* view = viewAt(index, isLive))
             view->show(pose.slots[index], boneTransforms_[data_->slots[index].bone]);
+}
+
+Skeleton::SlotView* Skeleton::viewAt(std::size_t index, bool isLive) const
+{
+    // A view that is still a child ends only when this skeleton ends or when it leaves, so it needs no lifetime of its
+    // own asked each frame.
+    if (SlotView* view = views_[index])
+        return isLive ? view : nullptr;
+    const auto away = std::ranges::find(viewsAway_, index, &std::pair<std::size_t, Weak<SlotView>>::first);
+    return away == viewsAway_.end() ? nullptr : away->second.get();
+}
+
+void Skeleton::childLeaves(const DisplayObject& child)
+{
+    const auto view = std::ranges::find(views_, &child);
+    if (view == views_.end())
+        return;
+    // Another group that takes a view keeps it showing the slot, as long as it lives.
+    if (!child.hasEnded())
+        viewsAway_.emplace_back(view - views_.begin(), Weak<SlotView>(*view));
+    *view = nullptr;
 }
 
 } // namespace engine

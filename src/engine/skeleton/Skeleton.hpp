@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -33,11 +34,18 @@ public:
 private:
     class SlotView;
 
+    /// The view of the slot at that place, or null when it has ended.
+    SlotView* viewAt(std::size_t index, bool isLive) const;
+    void childLeaves(const DisplayObject& child) override;
+
     std::shared_ptr<const SkeletonData> data_;
     std::string skin_{SkeletonData::kDefaultSkin};
     /// From each bone's coordinates to the skeleton's.
     std::vector<Transform> boneTransforms_;
-    std::vector<Weak<SlotView>> views_;
+    /// Each slot's view while it is a child of this skeleton, else null.
+    std::vector<SlotView*> views_;
+    /// The views that another group took, by their slot's place.
+    std::vector<std::pair<std::size_t, Weak<SlotView>>> viewsAway_;
 };
 
 } // namespace engine

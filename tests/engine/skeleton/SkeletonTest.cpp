@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -138,6 +140,34 @@ TEST_F(SkeletonTest, SkinReplacesWhatItHasAndBorrowsTheRest)
     state.setAnimationByName(0, "grab", false);
     run(0.5);
     EXPECT_THAT(showing(), ElementsAre("fist"));
+}
+
+TEST_F(SkeletonTest, APictureTakenOutOfTheSkeletonIsTintedOnlyWhileAnotherGroupHoldsIt)
+{
+    constexpr Color kRed{1, 0, 0, 1};
+    constexpr Color kBlue{0, 0, 1, 1};
+    const std::vector<std::tuple<std::string, std::function<void(Puppet&, Group&)>, Color>> cases{
+        {"picture removed", [](Puppet& puppet, Group&) { puppet.pictures.at("open")->removeSelf(); }, kRed},
+        {"picture taken", [](Puppet& puppet, Group& other) { other.adopt(*puppet.pictures.at("open")); }, kBlue},
+        {"slot removed", [](Puppet& puppet, Group&) { puppet.skeleton.child(0).removeSelf(); }, kRed},
+        {"slot taken", [](Puppet& puppet, Group& other) { other.adopt(puppet.skeleton.child(0)); }, kBlue},
+        {"skeleton removed", [](Puppet& puppet, Group&) { puppet.skeleton.removeSelf(); }, kRed}};
+
+    for (const auto& [name, takeOut, color] : cases) {
+        Puppet puppet;
+        auto other = std::make_unique<Group>();
+        puppet.run(0);
+        const Rect& picture = *puppet.pictures.at("open");
+        takeOut(puppet, *other);
+
+        puppet.state.setAnimationByName(0, "blue", false);
+        puppet.run(0);
+        EXPECT_EQ(picture.fillColor(), color) << name;
+
+        // What the other group took goes with it, and the skeleton must not reach for it.
+        other.reset();
+        puppet.run(0);
+    }
 }
 
 TEST_F(SkeletonTest, EasesShapeTheWayBetweenKeys)
