@@ -8,6 +8,21 @@
 #include <ranges>
 
 namespace engine {
+namespace {
+
+/// What painting reads of an object lies in its first lines: its transform and alpha, then a shape's size and fill,
+/// and a picture's texture and region.
+constexpr std::size_t kPaintedBytes = 512;
+constexpr std::size_t kCacheLine = 64;
+
+void prefetch(const DisplayObject& object)
+{
+    const auto* start = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < kPaintedBytes; offset += kCacheLine)
+        __builtin_prefetch(start + offset);
+}
+
+} // namespace
 
 void Group::adopt(DisplayObject& object, std::size_t place)
 {
@@ -65,8 +80,14 @@ Transform Group::transform() const
 
 void Group::paint(Painter& painter) const
 {
-    for (const auto& child : children_)
-        painter.paintChild(*child);
+    // A frame is painted after its update and the last frame's present, which leave little of the tree cached. Asking
+    // for the next child's memory before this one is painted lets it arrive meanwhile instead of one line at a time.
+    const std::size_t count = children_.size();
+    for (std::size_t place = 0; place < count; ++place) {
+        if (place + 1 < count)
+            prefetch(*children_[place + 1]);
+        painter.paintChild(*children_[place]);
+    }
 }
 
 void Group::freeRemoved()
