@@ -32,9 +32,6 @@ public:
             visitIfLive(*entries_[i], visit);
     }
 
-    /// While the guard lives, no entry is dropped, so that one may be reached through a plain reference.
-    [[nodiscard]] auto hold() { return entries_.walk(); }
-
     std::size_t liveCount() const
     {
         std::size_t count = 0;

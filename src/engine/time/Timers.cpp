@@ -13,13 +13,22 @@ constexpr std::size_t kChecksPerUpdate = 64;
 
 Connection Timers::performWithDelay(Lifetime owner, double delay, std::function<void()> callback, int iterations)
 {
-    const auto timer = pool_.make();
+    auto timer = pool_.make();
     timer->owner = std::move(owner);
     timer->callback = std::move(callback);
-    timer->delay = std::max(delay, 0.0);
-    timer->firingsLeft = iterations < 0 ? 1 : iterations;
-    entries_.add({clock_.now() + timer->delay, timer});
-    return Connection(timer);
+    Connection connection(timer);
+    schedule(std::move(timer), delay, iterations);
+    return connection;
+}
+
+void Timers::schedule(std::shared_ptr<Timer> timer, double delay, int iterations)
+{
+    timer->delay_ = std::max(delay, 0.0);
+    timer->firingsLeft_ = iterations < 0 ? 1 : iterations;
+    timer->connected = true;
+    const unsigned schedule = ++timer->schedules_;
+    const double due = clock_.now() + timer->delay_;
+    entries_.add({due, std::move(timer), schedule});
 }
 
 void Timers::update()
@@ -38,9 +47,9 @@ void Timers::update()
 
     // An earlier callback may have ended a later timer, so each is asked in its turn.
     for (const std::size_t place : due) {
-        if (entries_[place].timer->isLive())
+        if (isLive(entries_[place]))
             fire(place);
-        entries_.noteLiveness(entries_[place].timer->isLive());
+        entries_.noteLiveness(isLive(entries_[place]));
     }
     dueStorage_ = std::move(due);
     checkSome();
@@ -51,22 +60,22 @@ void Timers::fire(std::size_t place)
     // The callback may add timers, which moves the entries, so that the timer is held by itself.
     Entry& entry = entries_[place];
     Timer& timer = *entry.timer;
-    if (timer.firingsLeft != kForever && --timer.firingsLeft == 0)
+    if (timer.firingsLeft_ != kForever && --timer.firingsLeft_ == 0)
         timer.connected = false;
 
     // Keep the beat, but do not catch up on beats that a long gap between frames has swallowed.
-    entry.due += timer.delay;
+    entry.due += timer.delay_;
     if (entry.due <= clock_.now())
-        entry.due = clock_.now() + timer.delay;
+        entry.due = clock_.now() + timer.delay_;
 
-    errors_.run(timer.callback);
+    errors_.run([&timer] { timer.fire(); });
 }
 
 void Timers::checkSome()
 {
     for (std::size_t checked = 0; checked < std::min(kChecksPerUpdate, entries_.size()); ++checked) {
         nextChecked_ = nextChecked_ + 1 < entries_.size() ? nextChecked_ + 1 : 0;
-        entries_.noteLiveness(entries_[nextChecked_].timer->isLive());
+        entries_.noteLiveness(isLive(entries_[nextChecked_]));
     }
 }
 

@@ -19,30 +19,60 @@ inline constexpr int kForever = 0;
 
 class Timers {
 public:
+    /// What is fired: a delayed call of `performWithDelay`, or an object that fires itself and is scheduled again and
+    /// again (a pausable timer), which is so spared a second object beside it. It ends with `owner`, or when
+    /// `connected` is cleared.
+    class Timer : public Connection::Link {
+    public:
+        Timer() = default;
+        Timer(const Timer&) = delete;
+        Timer& operator=(const Timer&) = delete;
+        virtual ~Timer() = default;
+
+    private:
+        friend class Timers;
+
+        virtual void fire() = 0;
+
+        double delay_ = 0;
+        int firingsLeft_ = 0;
+        /// Counts the times that it was scheduled, so that what was scheduled before reads as ended.
+        unsigned schedules_ = 0;
+    };
+
     Timers(const Clock& clock, ErrorBoundary& errors) : clock_(clock), errors_(errors) {}
 
     /// Calls back every `delay` ms, until the iterations are done, the owner ends or the connection is cut.
     Connection performWithDelay(Lifetime owner, double delay, std::function<void()> callback, int iterations = 1);
+    /// Fires the timer every `delay` ms, in place of what it was scheduled for before, and connects it. The timers
+    /// hold it until it has ended.
+    void schedule(std::shared_ptr<Timer> timer, double delay, int iterations = 1);
 
     /// Fires what is due, earliest first, and among timers due at one moment the oldest first.
     void update();
 
 private:
-    struct Timer : Connection::Link {
+    struct Delayed final : Timer {
+        void fire() override { callback(); }
+
         std::function<void()> callback;
-        double delay = 0;
-        int firingsLeft = 0;
     };
 
     /// The moments at which the timers fire lie side by side, so that finding those that are due reads no timer.
     struct Entry {
         double due;
         std::shared_ptr<Timer> timer;
+        unsigned schedule;
     };
 
     struct IsLive {
-        bool operator()(const Entry& entry) const { return entry.timer->isLive(); }
+        bool operator()(const Entry& entry) const { return Timers::isLive(entry); }
     };
+
+    static bool isLive(const Entry& entry)
+    {
+        return entry.timer->isLive() && entry.schedule == entry.timer->schedules_;
+    }
 
     void fire(std::size_t place);
     /// Looks at a few timers that are not due, so that one cancelled long before its time lets go of its callback.
@@ -50,7 +80,7 @@ private:
 
     const Clock& clock_;
     ErrorBoundary& errors_;
-    Pool<Timer> pool_;
+    Pool<Delayed> pool_;
     /// In the order of arrival. An update walks it, since it holds places in it.
     SweptList<Entry, IsLive> entries_;
     /// The places that one update finds due lend their storage to the next.

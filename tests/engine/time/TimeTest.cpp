@@ -58,6 +58,30 @@ TEST_F(TimersTest, OneCancelledLongBeforeItsTimeLetsGoOfItsCallbackSoon)
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(TimersTest, AnObjectScheduledAgainFiresOnlyOnItsLastSchedule)
+{
+    struct Counted final : Timers::Timer {
+        void fire() override { firings.push_back(now()); }
+
+        std::function<double()> now;
+        std::vector<double> firings;
+    };
+    const auto timer = std::make_shared<Counted>();
+    timer->now = [this] { return engine().clock.now(); };
+    const double start = engine().clock.now();
+
+    // Cut and scheduled again within one frame: the first schedule must not come back to life.
+    engine().timers.schedule(timer, 100, kForever);
+    timer->connected = false;
+    engine().timers.schedule(timer, 150, 2);
+    wait(1000);
+
+    ASSERT_EQ(timer->firings.size(), 2U);
+    EXPECT_NEAR(timer->firings[0] - start, 150, 20);
+    EXPECT_NEAR(timer->firings[1] - start, 300, 20);
+    EXPECT_FALSE(timer->isLive());
+}
+
 TEST_F(TimersTest, AnExceptionIsReportedAndTheFrameGoesOn)
 {
     bool wentOn = false;

@@ -116,9 +116,6 @@ public:
         entries_.forEach(std::forward<Visitor>(visit));
     }
 
-    /// While the guard lives, no entry is dropped.
-    [[nodiscard]] auto hold() { return entries_.hold(); }
-
     // Newest first.
     void pauseAll() { entries_.forEachReversed(std::mem_fn(&Entry::pause)); }
     void resumeAll() { entries_.forEachReversed(std::mem_fn(&Entry::resume)); }

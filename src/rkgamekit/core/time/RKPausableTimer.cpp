@@ -8,16 +8,11 @@ namespace rk {
 
 RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options)
     : service_(service), callback_(std::move(callback)), duration_(duration), remainingTime_(duration),
-      count_(count < 0 ? 1 : count), isRegistered_(options.isRegistered), owner_(std::move(options.owner))
+      count_(count < 0 ? 1 : count), isRegistered_(options.isRegistered)
 {
+    owner = std::move(options.owner);
     if (!options.name.empty() || options.onEnd)
         extras_ = std::make_unique<Extras>(Extras{std::move(options.name), std::move(options.onEnd)});
-}
-
-RKPausableTimer::~RKPausableTimer()
-{
-    // The engine's timer names this one by a plain pointer.
-    scheduled_.disconnect();
 }
 
 void RKPausableTimer::pause()
@@ -25,7 +20,7 @@ void RKPausableTimer::pause()
     if (isPaused_ || !isLive())
         return;
     isPaused_ = true;
-    scheduled_.disconnect();
+    connected = false;
     remainingTime_ = std::max(0.0, remainingTime_ - (service_.clock.now() - intervalStartTime_) / speed_);
 }
 
@@ -41,23 +36,21 @@ void RKPausableTimer::resume()
 void RKPausableTimer::cancel()
 {
     isOver_ = true;
-    scheduled_.disconnect();
+    connected = false;
 }
 
 void RKPausableTimer::schedule(double delay, int iterations)
 {
     speed_ = service_.speed;
     intervalStartTime_ = service_.clock.now();
-    scheduled_ = service_.timers_.performWithDelay(
-        owner_, delay * speed_, [this] { fire(); }, iterations);
+    // The engine names its timers through their base, which only this class may reach.
+    service_.timers_.schedule(std::shared_ptr<Timer>(self_.lock(), this), delay * speed_, iterations);
 }
 
 void RKPausableTimer::fire()
 {
-    // The service's list keeps every live timer, and keeps this one too while its callbacks may end it. A plain
-    // pointer in the engine's timer spares each interval an object on the heap and each firing a count of owners.
-    const auto hold = service_.all_.hold();
-    // The next interval is laid out first, so that the callback may pause, resume or cancel like anybody else.
+    // The engine's timers hold this one while it fires, so that its callbacks may end it. The next interval is laid
+    // out first, so that the callback may pause, resume or cancel like anybody else.
     const bool isLast = ++counter_ == count_;
     remainingTime_ = duration_;
     intervalStartTime_ = service_.clock.now();
@@ -72,7 +65,7 @@ void RKPausableTimer::fire()
     } else if (const auto& callback = std::get<TimerCallback>(callback_)) {
         callback(event());
     }
-    if (isLast && extras_ && extras_->onEnd && !owner_.hasEnded())
+    if (isLast && extras_ && extras_->onEnd && !owner.hasEnded())
         extras_->onEnd(event());
 }
 

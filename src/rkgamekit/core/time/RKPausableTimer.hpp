@@ -1,7 +1,7 @@
 // A delayed call that can stop in the middle of an interval, and later go on with exactly the time that was left.
 #pragma once
 
-#include "engine/base/Signal.hpp"
+#include "engine/time/Timers.hpp"
 #include "rkgamekit/fwd.hpp"
 
 #include <functional>
@@ -31,16 +31,14 @@ struct TimerOptions {
     bool isRegistered = true;
 };
 
-/// Made by RKTimer, whose list keeps every live timer, running or paused, until it is over or cancelled.
-class RKPausableTimer {
+/// Made by RKTimer, whose list keeps every live timer, running or paused, until it is over or cancelled. It is itself
+/// what the engine's timers fire, and they hold it while it is scheduled.
+class RKPausableTimer : private engine::Timers::Timer {
 public:
     /// The short form's callback is kept as it is, which spares each firing a call and an object on the heap.
     using Callback = std::variant<TimerCallback, std::function<void()>>;
 
     RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options);
-    RKPausableTimer(const RKPausableTimer&) = delete;
-    RKPausableTimer& operator=(const RKPausableTimer&) = delete;
-    ~RKPausableTimer();
 
     void pause();
     void resume();
@@ -59,14 +57,15 @@ public:
     /// whole interval again.
     double remainingTime() const { return remainingTime_; }
     /// Running or paused: neither cancelled nor done.
-    bool isLive() const { return !isOver_ && !owner_.hasEnded(); }
+    bool isLive() const { return !isOver_ && !owner.hasEnded(); }
     bool isRegistered() const { return isRegistered_; }
 
 private:
     friend class RKTimer;
 
+    /// Scheduled in the engine's timers while it runs, and out of them while it is paused or over.
     void schedule(double delay, int iterations);
-    void fire();
+    void fire() override;
     TimerEvent event() const;
 
     /// A name and an end: few timers have either, and the others are spared the room.
@@ -81,16 +80,16 @@ private:
     double duration_;
     double remainingTime_;
     double intervalStartTime_ = 0;
-    double speed_ = 1;
     int count_;
     int counter_ = 0;
     bool isFinishingAnInterval_ = false;
     bool isPaused_ = false;
     bool isOver_ = false;
     bool isRegistered_;
-    engine::Lifetime owner_;
-    engine::Connection scheduled_;
+    double speed_ = 1;
     std::unique_ptr<Extras> extras_;
+    /// What the engine's timers are given to hold, set by the service that made it.
+    std::weak_ptr<RKPausableTimer> self_;
 };
 
 } // namespace rk

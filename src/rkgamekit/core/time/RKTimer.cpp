@@ -19,6 +19,7 @@ std::shared_ptr<RKPausableTimer> RKTimer::start(double duration, RKPausableTimer
                                                 TimerOptions options)
 {
     auto timer = pool_.make(*this, duration, std::move(callback), count, std::move(options));
+    timer->self_ = timer;
     timer->schedule(duration, engine::kForever);
     all_.add(timer);
     return timer;
