@@ -77,15 +77,16 @@ private:
         return known->second.get();
     }
 
-    const Skeleton& skeleton_;
-    const SlotData& slot_;
+    // What each frame reads and writes lies together, so that a frame touches as few cache lines of a view as it can.
     Transform bone_;
-    std::map<const Attachment*, Weak<DisplayObject>> pictures_;
-    std::optional<std::string_view> shownName_;
     /// The picture that shows while it is this view's child, or null.
     DisplayObject* shown_ = nullptr;
+    std::optional<std::string_view> shownName_;
     /// The picture that shows after another group took it.
     Weak<DisplayObject> shownAway_;
+    const Skeleton& skeleton_;
+    const SlotData& slot_;
+    std::map<const Attachment*, Weak<DisplayObject>> pictures_;
 };
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
