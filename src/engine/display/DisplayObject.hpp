@@ -108,6 +108,8 @@ private:
     virtual void collectHits(Point local, bool isShown, std::vector<DisplayObject*>& hits);
     virtual void endTree() { endLifetime(); }
     virtual void finalizeTree() { finalize.emit(); }
+    /// Asks for the memory that painting reads first below this object. Only a group has any.
+    virtual void prefetchChildren() const {}
 
     Group* parent_ = nullptr;
 };

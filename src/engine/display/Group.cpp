@@ -80,14 +80,25 @@ Transform Group::transform() const
 
 void Group::paint(Painter& painter) const
 {
-    // A frame is painted after its update and the last frame's present, which leave little of the tree cached. Asking
-    // for the next child's memory before this one is painted lets it arrive meanwhile instead of one line at a time.
+    // A frame is painted after its update and the last frame's present, which leave little of the tree cached. Memory
+    // asked for ahead arrives while this child is painted, instead of one line at a time: the child two places on,
+    // which is read by the time that it is next, and the first child of the next one, whose place is known by then.
     const std::size_t count = children_.size();
+    if (count > 1)
+        prefetch(*children_[1]);
     for (std::size_t place = 0; place < count; ++place) {
+        if (place + 2 < count)
+            prefetch(*children_[place + 2]);
         if (place + 1 < count)
-            prefetch(*children_[place + 1]);
+            children_[place + 1]->prefetchChildren();
         painter.paintChild(*children_[place]);
     }
+}
+
+void Group::prefetchChildren() const
+{
+    if (!children_.empty())
+        prefetch(*children_.front());
 }
 
 void Group::freeRemoved()

@@ -69,6 +69,7 @@ private:
     void collectHits(Point local, bool isShown, std::vector<DisplayObject*>& hits) final;
     void endTree() final;
     void finalizeTree() final;
+    void prefetchChildren() const final;
 
     Group& root();
     void attach(std::unique_ptr<DisplayObject> child, std::size_t place);
