@@ -40,9 +40,7 @@ inline rk::StateImageParams starOn(const rk::SpriteSheet& sheet, const std::stri
         .sheet = sheet, .states = {{"on", name + "_on"}, {"off", name + "_off"}}, .initialState = isLit ? "on" : "off"};
 }
 
-enum class BoxEdges { stretched, tiled };
-
 /// Water blue in a bubbly frame.
-rk::BoxStyle cardBox(BoxEdges edges = BoxEdges::stretched);
+rk::BoxStyle cardBox(rk::EdgeFill edges = rk::EdgeFill::stretched);
 
 } // namespace game

@@ -34,25 +34,9 @@ const Color kSunny = Color::fromBytes(255, 206, 48);
 rk::BoxStyle legacyCard()
 {
     constexpr double kFrame = 42;
-    const auto across = [](const char* frame) {
-        return rk::BorderPiece{
-            .image = kLegacyTiles.frame(frame), .scaled = true, .insetLeft = kFrame, .insetRight = kFrame};
-    };
-    const auto upright = [](const char* frame) {
-        return rk::BorderPiece{
-            .image = kLegacyTiles.frame(frame), .scaled = true, .insetTop = kFrame, .insetBottom = kFrame};
-    };
-    const auto corner = [](const char* frame) { return rk::BorderPiece{.image = kLegacyTiles.frame(frame)}; };
     return {.color = kWater,
             .inset = {kFrame, kFrame, kFrame, kFrame},
-            .border = rk::BorderStyle{.topBorder = across("box_border_top"),
-                                      .bottomBorder = across("box_border_bottom"),
-                                      .leftBorder = upright("box_border_left"),
-                                      .rightBorder = upright("box_border_right"),
-                                      .topLeftCorner = corner("box_corner_topleft"),
-                                      .topRightCorner = corner("box_corner_topright"),
-                                      .bottomRightCorner = corner("box_corner_botright"),
-                                      .bottomLeftCorner = corner("box_corner_botleft")}};
+            .border = rk::borderOfSheet(kLegacyTiles, "box_", kFrame)};
 }
 
 /// A button of the first version without frames: a drawn shape in the fill, darker while pressed.

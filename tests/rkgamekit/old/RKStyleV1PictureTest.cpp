@@ -97,25 +97,9 @@ protected:
     static rk::BoxStyle cardLook()
     {
         constexpr double kFrameWidth = 42;
-        const auto across = [](const char* frame) {
-            return rk::BorderPiece{
-                .image = kTiles.frame(frame), .scaled = true, .insetLeft = kFrameWidth, .insetRight = kFrameWidth};
-        };
-        const auto upright = [](const char* frame) {
-            return rk::BorderPiece{
-                .image = kTiles.frame(frame), .scaled = true, .insetTop = kFrameWidth, .insetBottom = kFrameWidth};
-        };
-        const auto corner = [](const char* frame) { return rk::BorderPiece{.image = kTiles.frame(frame)}; };
         return {.color = kWater,
                 .inset = {kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth},
-                .border = rk::BorderStyle{.topBorder = across("box_border_top"),
-                                          .bottomBorder = across("box_border_bottom"),
-                                          .leftBorder = upright("box_border_left"),
-                                          .rightBorder = upright("box_border_right"),
-                                          .topLeftCorner = corner("box_corner_topleft"),
-                                          .topRightCorner = corner("box_corner_topright"),
-                                          .bottomRightCorner = corner("box_corner_botright"),
-                                          .bottomLeftCorner = corner("box_corner_botleft")}};
+                .border = rk::borderOfSheet(kTiles, "box_", kFrameWidth)};
     }
 
     static rk::ButtonStyle pauseButton(const std::string& name)

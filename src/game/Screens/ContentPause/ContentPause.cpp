@@ -27,7 +27,7 @@ ContentPause::ContentPause(Application& application, rk::RKContentStack& stack, 
 
 void ContentPause::addBox()
 {
-    auto& box = insert(style.newBox({.style = cardBox(BoxEdges::tiled),
+    auto& box = insert(style.newBox({.style = cardBox(rk::EdgeFill::tiled),
                                      .y = screen.screenTop + 0.35 * screen.screenHeight,
                                      .width = 250,
                                      .height = 210}));

@@ -116,6 +116,15 @@ struct BorderStyle {
     std::optional<BorderPiece> bottomLeftCorner;
 };
 
+/// How the edges of a border cover the length between its corners.
+enum class EdgeFill { stretched, tiled };
+
+/// Eight pieces of one sheet whose frames share a prefix: `border_top`, `border_bottom`, `border_left`,
+/// `border_right`, `corner_topleft`, `corner_topright`, `corner_botright` and `corner_botleft` after it. The corners
+/// keep their size, and the edges run between them, `inset` in from each end.
+BorderStyle borderOfSheet(const SpriteSheet& sheet, const std::string& prefix, double inset,
+                          EdgeFill edges = EdgeFill::stretched);
+
 /// The options of what frames an area. The centre and the size are the screen's when absent.
 template <class Record>
 struct FrameParams {

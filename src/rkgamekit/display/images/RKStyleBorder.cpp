@@ -97,6 +97,26 @@ std::unique_ptr<DisplayObject> newPiece(const RKStyle& style, BorderPiece piece,
 
 } // namespace
 
+BorderStyle borderOfSheet(const SpriteSheet& sheet, const std::string& prefix, double inset, EdgeFill edges)
+{
+    const bool isTiled = edges == EdgeFill::tiled;
+    const auto edge = [&](const char* name, bool across) {
+        BorderPiece piece{.image = sheet.frame(prefix + name), .tiled = isTiled, .scaled = !isTiled};
+        (across ? piece.insetLeft : piece.insetTop) = inset;
+        (across ? piece.insetRight : piece.insetBottom) = inset;
+        return piece;
+    };
+    const auto corner = [&](const char* name) { return BorderPiece{.image = sheet.frame(prefix + name)}; };
+    return {.topBorder = edge("border_top", true),
+            .bottomBorder = edge("border_bottom", true),
+            .leftBorder = edge("border_left", false),
+            .rightBorder = edge("border_right", false),
+            .topLeftCorner = corner("corner_topleft"),
+            .topRightCorner = corner("corner_topright"),
+            .bottomRightCorner = corner("corner_botright"),
+            .bottomLeftCorner = corner("corner_botleft")};
+}
+
 std::unique_ptr<engine::Group> RKStyle::newBorder(const BorderParams& options) const
 {
     const auto style = styles_.resolveStyle(options.style, options.styleSheet, sections::kBorder, "newBorder");
