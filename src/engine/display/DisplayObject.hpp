@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.hpp"
 #include "engine/base/Lifetime.hpp"
 #include "engine/base/Signal.hpp"
+#include "engine/display/Rare.hpp"
 #include "engine/graphics/Mask.hpp"
 #include "engine/input/Events.hpp"
 
@@ -21,6 +22,8 @@ class Painter;
 class Stage;
 class TouchDispatcher;
 
+/// What painting reads of every object comes first: the placement, alpha and visibility, and whether it has a mask.
+/// A derived class puts what it paints with right after, so that an object is painted from a few cache lines.
 class DisplayObject : public virtual Tracked {
 public:
     /// Where the anchor stands, in the parent's coordinates.
@@ -37,7 +40,7 @@ public:
     bool isVisible = true;
     /// Takes touches even while invisible or transparent.
     bool isHitTestable = false;
-    std::optional<Mask> mask;
+    Rare<Mask> mask;
 
     /// A listener answers true to consume the event. Only the stage's touches raise them; `TouchDispatcher::sendTo`
     /// hands an object a touch that no finger made.

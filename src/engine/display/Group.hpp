@@ -76,9 +76,10 @@ private:
     std::unique_ptr<DisplayObject> detach(DisplayObject& child);
     void retire(DisplayObject& child);
 
+    // Painting reads the stretch and the children, beside the public anchorChildren above.
+    Point stretch_{1, 1};
     std::vector<std::unique_ptr<DisplayObject>> children_;
     std::vector<std::unique_ptr<DisplayObject>> removed_;
-    Point stretch_{1, 1};
 };
 
 } // namespace engine

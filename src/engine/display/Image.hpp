@@ -44,12 +44,13 @@ protected:
 private:
     Bounds drawnBounds() const;
 
-    std::shared_ptr<const Texture> texture_;
-    std::shared_ptr<const ImageSheet> sheet_;
-    int sheetFrame_ = 0;
+    // What painting reads comes first, and the texture last of it: its count of owners is not read.
     /// What is drawn, in fractions of the texture, and where, in fractions of the image's box from its centre.
     Bounds region_{0, 0, 1, 1};
     Bounds place_ = Bounds::around({}, {1, 1});
+    std::shared_ptr<const Texture> texture_;
+    std::shared_ptr<const ImageSheet> sheet_;
+    int sheetFrame_ = 0;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/display/Rare.hpp"
 
 #include <memory>
 #include <optional>
@@ -24,6 +25,14 @@ struct Gradient {
 class Shape : public DisplayObject {
 public:
     BlendMode blendMode = BlendMode::normal;
+
+private:
+    // Painted from every frame, so they come before the outline, which few shapes have.
+    Size size_;
+    Color fillColor_;
+    Rare<Gradient> gradient_;
+
+public:
     /// An outline along the edge of a rectangle or a circle, half inside and half outside.
     double strokeWidth = 0;
     Color strokeColor;
@@ -36,7 +45,8 @@ public:
         gradient_.reset();
     }
 
-    const std::optional<Gradient>& gradient() const { return gradient_; }
+    /// Null for a plain fill.
+    const Gradient* gradient() const { return gradient_ ? &*gradient_ : nullptr; }
     void setGradient(const Gradient& gradient) { gradient_ = gradient; }
 
     Size size() const override { return size_; }
@@ -48,11 +58,6 @@ protected:
 
     void resize(Size size) { size_ = size; }
     std::optional<Bounds> localBounds() const override { return Bounds::around({}, size_); }
-
-private:
-    Size size_;
-    Color fillColor_;
-    std::optional<Gradient> gradient_;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ struct Brush {
     {
         if (!shape.gradient())
             return {shape.fillColor(), shape.blendMode};
-        return {shape.fillColor(), shape.blendMode, &*shape.gradient(), shape.size()};
+        return {shape.fillColor(), shape.blendMode, shape.gradient(), shape.size()};
     }
 
     bool isInvisible() const { return !gradient && color.a <= 0; }

@@ -156,7 +156,7 @@ void LifeBar::animateMove(LifeBar& bar, int segment, double part, bool animated,
 void LifeBar::animateMoveMask(LifeBar& bar, int /*segment*/, double part, bool animated,
                               std::function<void()> completion)
 {
-    std::optional<engine::Mask>& mask = bar.fillGroup_.mask;
+    auto& mask = bar.fillGroup_.mask;
     const engine::Point target{bar.initialX + part * (bar.finalX - bar.initialX),
                                bar.initialY + part * (bar.finalY - bar.initialY)};
     if (!animated) {
