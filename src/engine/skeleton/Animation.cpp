@@ -36,9 +36,32 @@ Point toward(Point from, Point to, double weight)
     return to + (from - to) * (1 - weight);
 }
 
-void applyTimeline(const Timeline& timeline, Pose& pose, double time, double weight)
+/// The first key after the time, as a search of all keys would find it.
+std::vector<Key>::const_iterator keyAfter(const std::vector<Key>& keys, double time, KeyPlace* last)
 {
-    const auto next = std::ranges::upper_bound(timeline.keys, time, {}, &Key::time);
+    if (!last)
+        return std::ranges::upper_bound(keys, time, {}, &Key::time);
+
+    // A frame seldom passes more than one key, so a few steps forward from the last place read the fewest keys. An
+    // earlier time (a new loop) or a long way searches the part that is left.
+    constexpr int kStepsForward = 2;
+    auto next = keys.begin() + std::min<std::size_t>(*last, keys.size());
+    if (next != keys.begin() && time < next[-1].time) {
+        next = std::upper_bound(keys.begin(), next - 1, time, [](double at, const Key& key) { return at < key.time; });
+    } else {
+        int steps = 0;
+        while (next != keys.end() && !(time < next->time) && steps++ < kStepsForward)
+            ++next;
+        if (steps > kStepsForward)
+            next = std::upper_bound(next, keys.end(), time, [](double at, const Key& key) { return at < key.time; });
+    }
+    *last = static_cast<KeyPlace>(next - keys.begin());
+    return next;
+}
+
+void applyTimeline(const Timeline& timeline, Pose& pose, double time, double weight, KeyPlace* lastKey)
+{
+    const auto next = keyAfter(timeline.keys, time, lastKey);
     if (next == timeline.keys.begin())
         return;
     const Key& key = next[-1];
@@ -75,7 +98,13 @@ void applyTimeline(const Timeline& timeline, Pose& pose, double time, double wei
 void Animation::apply(Pose& pose, double time, double weight) const
 {
     for (const Timeline& timeline : timelines)
-        applyTimeline(timeline, pose, time, weight);
+        applyTimeline(timeline, pose, time, weight, nullptr);
+}
+
+void Animation::apply(Pose& pose, double time, double weight, std::span<KeyPlace> places) const
+{
+    for (std::size_t index = 0; index < timelines.size(); ++index)
+        applyTimeline(timelines[index], pose, time, weight, index < places.size() ? &places[index] : nullptr);
 }
 
 } // namespace engine

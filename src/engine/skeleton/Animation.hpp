@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct Key {
     Numbers numbers{};
     std::string attachment;
 };
+
+/// Where a timeline's key search ended: the first key after the time.
+using KeyPlace = std::uint32_t;
 
 struct Timeline {
     enum class Property { rotation, position, scale, color, attachment };
@@ -50,6 +55,9 @@ struct Animation {
 
     /// Moves what it keys toward its values at that time: all the way with a weight of 1.
     void apply(Pose& pose, double time, double weight = 1) const;
+    /// The same, given for each timeline the place where its key search ended the last time (0 at first), which it
+    /// updates. Played forward, the next search starts there and reads only the keys around the time.
+    void apply(Pose& pose, double time, double weight, std::span<KeyPlace> places) const;
 };
 
 } // namespace engine

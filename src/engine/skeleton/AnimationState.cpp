@@ -110,10 +110,10 @@ void AnimationState::apply(Pose& pose) const
 {
     for (const auto& [index, track] : tracks_) {
         if (track.previous)
-            track.previous->animation->apply(pose, timeInLoop(*track.previous));
+            track.previous->animation->apply(pose, timeInLoop(*track.previous), 1, track.previousKeyPlaces);
         if (const auto& entry = track.current) {
             const double weight = entry->time < track.mixDuration ? entry->time / track.mixDuration : 1;
-            entry->animation->apply(pose, timeInLoop(*entry), weight);
+            entry->animation->apply(pose, timeInLoop(*entry), weight, track.keyPlaces);
         }
     }
 }
@@ -123,6 +123,7 @@ void AnimationState::begin(int index, Track& track, const TrackEntry& entry)
     track.mixDuration = track.current ? data_.mix(*track.current->animation, *entry.animation) : 0;
     end(index, track);
     track.current = entry;
+    track.keyPlaces.assign(entry.animation->timelines.size(), 0);
     track.hasAdvanced = false;
     notices_.push_back({Notice::Kind::start, entry, index});
 }
@@ -133,6 +134,7 @@ void AnimationState::end(int index, Track& track)
         return;
     notices_.push_back({Notice::Kind::end, *track.current, index});
     track.previous = std::exchange(track.current, std::nullopt);
+    std::swap(track.previousKeyPlaces, track.keyPlaces);
 }
 
 void AnimationState::updateTrack(int index, Track& track, double elapsed)

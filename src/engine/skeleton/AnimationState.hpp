@@ -87,6 +87,10 @@ private:
         std::optional<TrackEntry> previous;
         double mixDuration = 0;
         std::vector<Queued> queue;
+        /// Where each timeline's key search ended, of the current and the previous animation. Laying a pose on
+        /// changes nothing that shows, so they change in `apply` too.
+        mutable std::vector<KeyPlace> keyPlaces;
+        mutable std::vector<KeyPlace> previousKeyPlaces;
     };
 
     struct Notice {

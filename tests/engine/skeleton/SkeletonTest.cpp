@@ -184,6 +184,36 @@ TEST_F(SkeletonTest, EasesShapeTheWayBetweenKeys)
     }
 }
 
+TEST(SkeletonKeysTest, ASearchFromWhereTheLastEndedFindsTheKeysThatAWholeSearchFinds)
+{
+    // Uneven times, two keys at one time, and values that tell every pair of keys apart.
+    const Json file = json::parse(R"({"bones": [{"name": "root"}], "animations": {"wave": {"timelines": [
+      {"bone": "root", "property": "rotation", "keys": [{"time": 0.1, "value": 1}, {"time": 0.2, "value": 2},
+        {"time": 0.25, "value": 4}, {"time": 0.5, "value": 8}, {"time": 0.5, "value": 16}, {"time": 0.6, "value": 32},
+        {"time": 0.9, "value": 64}, {"time": 1.5, "value": 128}, {"time": 1.6, "value": 256}]},
+      {"bone": "root", "property": "position", "keys": [{"time": 0.3, "value": [5, 7]}]}]}}})");
+    const SkeletonData data = SkeletonData::from(file, 1);
+    const Animation& wave = *data.findAnimation("wave");
+    const std::vector<std::pair<const char*, std::vector<double>>> runs{
+        {"by frames", {0, 0.016, 0.032, 0.1, 0.116, 0.2, 0.25, 0.26, 0.3, 0.49, 0.5, 0.51, 0.6, 0.61}},
+        {"past several keys at once", {0.15, 0.55, 1.55, 2}},
+        {"back to the start of a loop", {0.95, 1.58, 0.05, 0.12, 0.22, 1.59, 0.5}},
+        {"standing still", {0.5, 0.5, 0.5}},
+        {"back by a little", {0.6, 0.55, 0.5, 0.45, 0.2, 0.1, 0}},
+    };
+    for (const auto& [run, times] : runs) {
+        std::vector<KeyPlace> places(wave.timelines.size());
+        for (const double time : times) {
+            Pose whole{.bones = {Placement{}}};
+            Pose fromLast = whole;
+            wave.apply(whole, time);
+            wave.apply(fromLast, time, 1, places);
+            EXPECT_EQ(fromLast.bones[0].rotation, whole.bones[0].rotation) << run << " at " << time;
+            EXPECT_EQ(fromLast.bones[0].position, whole.bones[0].position) << run << " at " << time;
+        }
+    }
+}
+
 TEST_F(SkeletonTest, FinishedOneShotLeavesItsValuesAndUncoversTheTrackBeneath)
 {
     state.setAnimationByName(0, "turn", true);
