@@ -61,6 +61,7 @@ private:
     /// The moments at which the timers fire lie side by side, so that finding those that are due reads no timer.
     struct Entry {
         double due;
+        /// Let go of as soon as an update finds it ended, so that dropping the entry later reads no timer.
         std::shared_ptr<Timer> timer;
         unsigned schedule;
     };
@@ -71,10 +72,17 @@ private:
 
     static bool isLive(const Entry& entry)
     {
-        return entry.timer->isLive() && entry.schedule == entry.timer->schedules_;
+        return entry.timer && entry.schedule == entry.timer->schedules_ && entry.timer->isLive();
     }
 
+    /// Whether the entries that are due at `reached` are due in the order in which they lie.
+    bool dueInOrder(double reached) const;
+    /// Visits the entries that are due, among the first `count`, where they lie.
+    void walkInPlace(std::size_t count, double reached);
+    /// Fires the entry if it is still live, and lets go of its timer if it has ended.
+    void visit(std::size_t place);
     void fire(std::size_t place);
+    void letGoIfEnded(std::size_t place);
     /// Looks at a few timers that are not due, so that one cancelled long before its time lets go of its callback.
     void checkSome();
 
@@ -83,9 +91,11 @@ private:
     Pool<Delayed> pool_;
     /// In the order of arrival. An update walks it, since it holds places in it.
     SweptList<Entry, IsLive> entries_;
-    /// The places that one update finds due lend their storage to the next.
+    /// The places that one update finds due, when they are not due in order, lend their storage to the next.
     std::vector<std::size_t> dueStorage_;
     std::size_t nextChecked_ = 0;
+    /// Whether every entry is due no earlier than the one before it.
+    bool inOrder_ = true;
 };
 
 } // namespace engine

@@ -25,6 +25,39 @@ TEST_F(TimersTest, FireEarliestFirstAndNeverInTheFrameThatMadeThem)
     EXPECT_EQ(fired, "abc");
 }
 
+TEST_F(TimersTest, FireInTheOrderOfTheirMomentsWhereverTheyLie)
+{
+    struct Made {
+        char name;
+        double delay;
+        int iterations;
+    };
+    struct Case {
+        std::vector<Made> timers;
+        std::string fired;
+    };
+    // In the first, the timer that came first fires each frame and so comes to lie after the second, which falls due
+    // between two of its beats. In the second, one due soon lies after one due late.
+    const std::vector<Case> cases = {
+        {{{'b', 16, kForever}, {'a', 40, 1}}, "b|b|ab|b|b|b|"},
+        {{{'c', 100, 1}, {'b', 10, kForever}, {'a', 40, 1}}, "b|b|ab|b|b|bc|"},
+    };
+    for (const Case& row : cases) {
+        auto& owner = stage().add<Group>();
+        std::string fired;
+        for (const Made& made : row.timers)
+            engine().timers.performWithDelay(
+                owner.lifetime(), made.delay, [&fired, &made] { fired += made.name; }, made.iterations);
+        for (int frame = 0; frame < 6; ++frame) {
+            host().step();
+            fired += '|';
+        }
+        owner.removeSelf();
+
+        EXPECT_EQ(fired, row.fired);
+    }
+}
+
 TEST_F(TimersTest, RepeatWithoutDriftAndEndWithTheirOwner)
 {
     int counted = 0;
