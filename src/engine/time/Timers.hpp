@@ -34,10 +34,12 @@ public:
 
         virtual void fire() = 0;
 
-        double delay_ = 0;
-        int firingsLeft_ = 0;
+        // Read on every firing, after the connection: they fill its padding, and a class that derives from this one
+        // can lay what its own firing reads in the rest of the first cache line.
         /// Counts the times that it was scheduled, so that what was scheduled before reads as ended.
         unsigned schedules_ = 0;
+        double delay_ = 0;
+        int firingsLeft_ = 0;
     };
 
     Timers(const Clock& clock, ErrorBoundary& errors) : clock_(clock), errors_(errors) {}

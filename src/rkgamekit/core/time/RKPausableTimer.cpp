@@ -7,8 +7,8 @@
 namespace rk {
 
 RKPausableTimer::RKPausableTimer(RKTimer& service, double duration, Callback callback, int count, TimerOptions options)
-    : service_(service), callback_(std::move(callback)), duration_(duration), remainingTime_(duration),
-      count_(count < 0 ? 1 : count), isRegistered_(options.isRegistered)
+    : count_(count < 0 ? 1 : count), isRegistered_(options.isRegistered), service_(service),
+      callback_(std::move(callback)), duration_(duration), remainingTime_(duration)
 {
     owner = std::move(options.owner);
     if (!options.name.empty() || options.onEnd)
@@ -52,12 +52,17 @@ void RKPausableTimer::fire()
     // The engine's timers hold this one while it fires, so that its callbacks may end it. The next interval is laid
     // out first, so that the callback may pause, resume or cancel like anybody else.
     const bool isLast = ++counter_ == count_;
-    remainingTime_ = duration_;
     intervalStartTime_ = service_.clock.now();
+    // Only the rest of an interval that a pause cut short leaves the time that was left, and a schedule for that rest
+    // alone, to be set right. Most firings so spare their timer the stores.
+    if (isFinishingAnInterval_) {
+        isFinishingAnInterval_ = false;
+        remainingTime_ = duration_;
+        if (!isLast)
+            schedule(duration_, engine::kForever);
+    }
     if (isLast)
         cancel();
-    else if (std::exchange(isFinishingAnInterval_, false))
-        schedule(duration_, engine::kForever);
 
     if (const auto* plain = std::get_if<std::function<void()>>(&callback_)) {
         if (*plain)

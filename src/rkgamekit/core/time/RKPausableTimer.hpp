@@ -74,18 +74,22 @@ private:
         TimerCallback onEnd;
     };
 
-    // What every firing reads comes first, and what is given rarely lies apart, so that many timers lie close.
-    RKTimer& service_;
-    Callback callback_;
-    double duration_;
-    double remainingTime_;
-    double intervalStartTime_ = 0;
-    int count_;
+    // What a firing reads lies in the first 112 bytes: the engine's fields and then what a firing writes, which so
+    // share a cache line, and then what it only reads. The rest is for a pause or an end. Lining timers up on cache
+    // lines would read fewer lines a firing, but the room that it costs makes every frame slower.
     int counter_ = 0;
+    int count_;
     bool isFinishingAnInterval_ = false;
     bool isPaused_ = false;
     bool isOver_ = false;
     bool isRegistered_;
+    double intervalStartTime_ = 0;
+
+    RKTimer& service_;
+    Callback callback_;
+    double duration_;
+    double remainingTime_;
+
     double speed_ = 1;
     std::unique_ptr<Extras> extras_;
     /// What the engine's timers are given to hold, set by the service that made it.

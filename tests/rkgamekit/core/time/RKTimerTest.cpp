@@ -37,6 +37,19 @@ TEST_F(RKTimerTest, GoesOnAfterAPauseWithTheTimeThatWasLeft)
     EXPECT_FALSE(timer->isInfinite());
 }
 
+TEST_F(RKTimerTest, AfterTheRestOfACutIntervalAPauseCountsFromAWholeOne)
+{
+    const auto timer = timers.newTimer(1000, note(), engine::kForever);
+    wait(600);
+    timer->pause();
+    timer->resume();
+    wait(700);
+    timer->pause();
+
+    EXPECT_THAT(moments, ElementsAre(1000));
+    EXPECT_NEAR(timer->remainingTime(), 700, test::kFrame);
+}
+
 TEST_F(RKTimerTest, MayBePausedOrCancelledByItsOwnCallback)
 {
     std::shared_ptr<RKPausableTimer> pausing;
