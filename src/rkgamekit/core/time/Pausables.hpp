@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace rk {
@@ -35,28 +36,32 @@ public:
     /// Cancels and forgets what stands under the name, and then stores what `make` starts. An empty name is none: the
     /// handle gets a number of its own.
     template <class Make>
-    HandleKey start(std::string name, Make&& make)
+    HandleKey start(std::string_view name, Make&& make)
     {
-        if (!name.empty())
-            cancel(name);
-        return handles_.add(std::move(name), std::forward<Make>(make)());
+        if (name.empty())
+            return handles_.add(name, std::forward<Make>(make)());
+        // One search of the table serves both, unless the callbacks of the cancel change the table.
+        const auto spot = handles_.spot(name);
+        if (auto handle = handles_.take(spot))
+            cancelIfLive(*handle);
+        return handles_.add(spot, std::forward<Make>(make)());
     }
 
     // Each does nothing for a key under which nothing is stored.
-    void pause(const HandleKey& key)
+    void pause(HandleKeyView key)
     {
         if (auto handle = handles_.find(key))
             reach(*handle).pause();
     }
 
-    void resume(const HandleKey& key)
+    void resume(HandleKeyView key)
     {
         if (auto handle = handles_.find(key))
             reach(*handle).resume();
     }
 
     /// Also forgets the handle.
-    void cancel(const HandleKey& key)
+    void cancel(HandleKeyView key)
     {
         if (auto handle = handles_.take(key))
             cancelIfLive(*handle);

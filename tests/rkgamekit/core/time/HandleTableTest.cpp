@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace rk {
 namespace {
 
@@ -57,6 +62,64 @@ TEST(HandleTableTest, NumbersAndNamesStayApartAndANameTakenOutMayComeBack)
     EXPECT_EQ(table.find("40"), 20'040);
     EXPECT_EQ(table.all().back(), 20'040);
     EXPECT_EQ(table.add({}, 2), HandleKey(count + 1));
+}
+
+TEST(HandleTableTest, NamesOfEveryLengthAreFoundAndKeptApart)
+{
+    // Names of up to three rounds of the hash's 16 bytes, which differ in a single byte at each end and in the middle.
+    HandleTable<int, isEven> table;
+    std::vector<std::string> names;
+    for (std::size_t size = 1; size <= 48; ++size)
+        for (const std::size_t changed : {std::size_t{0}, size / 2, size - 1})
+            for (const char letter : {'a', 'b'}) {
+                std::string name(size, 'x');
+                name[changed] = letter;
+                if (std::ranges::find(names, name) == names.end())
+                    names.push_back(name);
+            }
+    for (std::size_t index = 0; index < names.size(); ++index)
+        table.add(names[index], 2 * static_cast<int>(index));
+
+    for (std::size_t index = 0; index < names.size(); ++index)
+        EXPECT_EQ(table.find(names[index]), 2 * static_cast<int>(index)) << names[index];
+    EXPECT_FALSE(table.find(std::string(49, 'x')));
+    EXPECT_FALSE(table.find(std::string(20, 'x') + "c"));
+}
+
+TEST(HandleTableTest, ASpotFoundBeforeTheTableChangedIsSoughtAgain)
+{
+    HandleTable<int, isEven> table;
+    table.add("replaced", 2);
+    table.add("kept", 4);
+
+    // Between the search and the add, enough others are added that the table sweeps and grows.
+    const auto spot = table.spot("replaced");
+    EXPECT_EQ(table.take(spot), 2);
+    for (int handle = 0; handle < 300; handle += 2)
+        table.add(std::to_string(handle), handle);
+    table.add({}, 10);
+    EXPECT_FALSE(table.take(spot));
+    table.add(spot, 6);
+
+    EXPECT_EQ(table.find("replaced"), 6);
+    EXPECT_EQ(table.find("kept"), 4);
+    for (int handle = 0; handle < 300; handle += 2)
+        EXPECT_EQ(table.find(std::to_string(handle)), handle);
+    EXPECT_EQ(table.find(1), 10);
+    EXPECT_EQ(table.all().back(), 6);
+}
+
+TEST(HandleTableTest, ASpotOfANewNameTakesNothingAndAddsIt)
+{
+    HandleTable<int, isEven> table;
+    for (const std::string name : {"first", "second"}) {
+        const auto spot = table.spot(name);
+        EXPECT_FALSE(table.take(spot));
+        table.add(spot, 8);
+    }
+    EXPECT_EQ(table.find("first"), 8);
+    EXPECT_EQ(table.find("second"), 8);
+    EXPECT_EQ(table.all().size(), 2u);
 }
 
 } // namespace
