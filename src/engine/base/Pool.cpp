@@ -1,13 +1,15 @@
 #include "engine/base/Pool.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace engine {
 
 PoolStorage::~PoolStorage()
 {
-    for (std::byte* block : blocks_)
-        ::operator delete(block, std::align_val_t(alignment_));
+    for (const Block& block : blocks_)
+        ::operator delete(block.bytes, std::align_val_t(block.alignment));
 }
 
 bool PoolStorage::serves(std::size_t size, std::size_t alignment)
@@ -24,12 +26,27 @@ void* PoolStorage::take()
     if (free_)
         return std::exchange(free_, free_->next);
     if (takenInLastBlock_ == lastBlockPlaces_) {
-        lastBlockPlaces_ = std::clamp(2 * lastBlockPlaces_, kFirstBlockPlaces, kMostBlockPlaces);
-        const std::size_t bytes = size_ * lastBlockPlaces_;
-        blocks_.push_back(static_cast<std::byte*>(::operator new(bytes, std::align_val_t(alignment_))));
+        // Doubling keeps the blocks few while a small pool stays small.
+        const std::size_t mostPlaces = std::max(kFirstBlockPlaces, kHugePage / size_);
+        lastBlockPlaces_ = std::clamp(2 * lastBlockPlaces_, kFirstBlockPlaces, mostPlaces);
+        if (size_ * lastBlockPlaces_ > kHugePage / 2)
+            lastBlockPlaces_ = mostPlaces;
+        blocks_.push_back(newBlock(lastBlockPlaces_));
         takenInLastBlock_ = 0;
     }
-    return blocks_.back() + size_ * takenInLastBlock_++;
+    return blocks_.back().bytes + size_ * takenInLastBlock_++;
+}
+
+PoolStorage::Block PoolStorage::newBlock(std::size_t places) const
+{
+    const std::size_t bytes = size_ * places;
+    if (bytes <= kHugePage / 2 || bytes > kHugePage)
+        return {static_cast<std::byte*>(::operator new(bytes, std::align_val_t(alignment_))), alignment_};
+    // The block's pages are not touched yet, so the system can still lay them on one huge page. Where it will not,
+    // the advice changes nothing.
+    auto* block = static_cast<std::byte*>(::operator new(kHugePage, std::align_val_t(kHugePage)));
+    ::madvise(block, kHugePage, MADV_HUGEPAGE);
+    return {block, kHugePage};
 }
 
 void PoolStorage::give(void* place)

@@ -16,8 +16,9 @@
 
 namespace engine {
 
-/// Places of one size, in blocks that grow from a few places to a few hundred. A freed place is the first to be taken
-/// again.
+/// Places of one size, in blocks that grow from a few places to a huge page (2 MB), which the system is asked to map
+/// whole, so that walking a hundred thousand objects does not miss the address cache on every page. A freed place is
+/// the first to be taken again.
 class PoolStorage {
 public:
     PoolStorage() = default;
@@ -36,12 +37,20 @@ private:
         FreePlace* next;
     };
 
+    struct Block {
+        std::byte* bytes;
+        std::size_t alignment;
+    };
+
     static constexpr std::size_t kFirstBlockPlaces = 16;
-    static constexpr std::size_t kMostBlockPlaces = 256;
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+    /// A block of `places`, which starts on a huge page if it fills one.
+    Block newBlock(std::size_t places) const;
 
     std::size_t size_ = 0;
     std::size_t alignment_ = 0;
-    std::vector<std::byte*> blocks_;
+    std::vector<Block> blocks_;
     std::size_t lastBlockPlaces_ = 0;
     std::size_t takenInLastBlock_ = 0;
     FreePlace* free_ = nullptr;

@@ -40,6 +40,27 @@ TEST(PoolTest, ObjectsLieSideBySideAndAFreedPlaceIsTakenFirst)
     EXPECT_EQ(addressOf(pool.make("again")), freed);
 }
 
+TEST(PoolTest, ManyObjectsLieInAFewLargeBlocks)
+{
+    // Enough that the blocks grow to a huge page each.
+    constexpr int kCount = 60'000;
+    Pool<Item> pool;
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < kCount; ++i)
+        items.push_back(pool.make(std::to_string(i)));
+
+    const auto stride = addressOf(items[1]) - addressOf(items[0]);
+    int gaps = 0;
+    for (int i = 1; i < kCount; ++i)
+        gaps += addressOf(items[i]) - addressOf(items[i - 1]) != stride;
+    EXPECT_LT(gaps, 20); // Blocks of at most a few hundred places would leave hundreds.
+    EXPECT_EQ(items[kCount - 1]->name, std::to_string(kCount - 1));
+
+    const auto freed = addressOf(items[kCount - 2]);
+    items[kCount - 2].reset();
+    EXPECT_EQ(addressOf(pool.make("again")), freed);
+}
+
 TEST(PoolTest, ObjectsAndWeakHandlesMayOutliveThePool)
 {
     std::shared_ptr<Item> item;
