@@ -62,10 +62,10 @@ bool AnimationState::setAnimationByName(int index, std::string_view name, bool l
     if (!animation)
         return false;
 
-    Track& track = tracks_[index];
+    Track& track = trackAt(index);
     const bool cutsOff = track.current && data_.mix(*track.current->animation, *animation) == 0;
     track.queue.clear();
-    begin(index, track, {animation, loop});
+    begin(track, {animation, loop});
     if (cutsOff)
         track.previous.reset();
     deliverNotices();
@@ -78,7 +78,7 @@ bool AnimationState::addAnimationByName(int index, std::string_view name, bool l
     if (!animation || !getCurrent(index))
         return setAnimationByName(index, name, loop);
 
-    Track& track = tracks_[index];
+    Track& track = trackAt(index);
     const TrackEntry before = track.queue.empty() ? *track.current : track.queue.back().entry;
     const double startsAt = endOf(before) - data_.mix(*before.animation, *animation);
     track.queue.push_back({.entry = {animation, loop}, .startsAt = std::max(startsAt, before.time)});
@@ -87,28 +87,28 @@ bool AnimationState::addAnimationByName(int index, std::string_view name, bool l
 
 void AnimationState::clearTracks()
 {
-    for (auto& [index, track] : tracks_)
-        end(index, track);
+    for (Track& track : tracks_)
+        end(track);
     tracks_.clear();
     deliverNotices();
 }
 
 const TrackEntry* AnimationState::getCurrent(int index) const
 {
-    const auto track = tracks_.find(index);
-    return track != tracks_.end() && track->second.current ? &*track->second.current : nullptr;
+    const auto track = std::ranges::lower_bound(tracks_, index, {}, &Track::index);
+    return track != tracks_.end() && track->index == index && track->current ? &*track->current : nullptr;
 }
 
 void AnimationState::update(double elapsed)
 {
-    for (auto& [index, track] : tracks_)
-        updateTrack(index, track, elapsed > 0 ? elapsed : 0);
+    for (Track& track : tracks_)
+        updateTrack(track, elapsed > 0 ? elapsed : 0);
     deliverNotices();
 }
 
 void AnimationState::apply(Pose& pose) const
 {
-    for (const auto& [index, track] : tracks_) {
+    for (const Track& track : tracks_) {
         if (track.previous)
             track.previous->animation->apply(pose, timeInLoop(*track.previous), 1, track.previousKeyPlaces);
         if (const auto& entry = track.current) {
@@ -118,26 +118,32 @@ void AnimationState::apply(Pose& pose) const
     }
 }
 
-void AnimationState::begin(int index, Track& track, const TrackEntry& entry)
+AnimationState::Track& AnimationState::trackAt(int index)
+{
+    const auto track = std::ranges::lower_bound(tracks_, index, {}, &Track::index);
+    return track != tracks_.end() && track->index == index ? *track : *tracks_.insert(track, {.index = index});
+}
+
+void AnimationState::begin(Track& track, const TrackEntry& entry)
 {
     track.mixDuration = track.current ? data_.mix(*track.current->animation, *entry.animation) : 0;
-    end(index, track);
+    end(track);
     track.current = entry;
     track.keyPlaces.assign(entry.animation->timelines.size(), 0);
     track.hasAdvanced = false;
-    notices_.push_back({Notice::Kind::start, entry, index});
+    notices_.push_back({Notice::Kind::start, entry, track.index});
 }
 
-void AnimationState::end(int index, Track& track)
+void AnimationState::end(Track& track)
 {
     if (!track.current)
         return;
-    notices_.push_back({Notice::Kind::end, *track.current, index});
+    notices_.push_back({Notice::Kind::end, *track.current, track.index});
     track.previous = std::exchange(track.current, std::nullopt);
     std::swap(track.previousKeyPlaces, track.keyPlaces);
 }
 
-void AnimationState::updateTrack(int index, Track& track, double elapsed)
+void AnimationState::updateTrack(Track& track, double elapsed)
 {
     if (track.previous && track.current && track.current->time + elapsed < track.mixDuration)
         track.previous->time += elapsed;
@@ -152,18 +158,18 @@ void AnimationState::updateTrack(int index, Track& track, double elapsed)
         const Queued next = track.queue.front();
         track.queue.erase(track.queue.begin());
         const double overshoot = std::max(0.0, time - next.startsAt);
-        advance(index, track, std::min(time, endOf(*track.current)));
-        begin(index, track, next.entry);
-        advance(index, track, overshoot);
+        advance(track, std::min(time, endOf(*track.current)));
+        begin(track, next.entry);
+        advance(track, overshoot);
         return;
     }
 
-    advance(index, track, time);
+    advance(track, time);
     if (!track.current->loop && completions(*track.current) > 0)
-        end(index, track);
+        end(track);
 }
 
-void AnimationState::advance(int index, Track& track, double time)
+void AnimationState::advance(Track& track, double time)
 {
     TrackEntry& entry = *track.current;
     const bool isFirst = !std::exchange(track.hasAdvanced, true);
@@ -174,14 +180,14 @@ void AnimationState::advance(int index, Track& track, double time)
     const auto noteEvents = [&](double after, double upTo) {
         for (const AnimationEvent& event : entry.animation->events)
             if (event.time > after && event.time <= upTo)
-                notices_.push_back({Notice::Kind::event, entry, index, 0, &event});
+                notices_.push_back({Notice::Kind::event, entry, track.index, 0, &event});
     };
     const int count = completions(entry);
     if (count == countBefore)
         return noteEvents(from, timeInLoop(entry));
 
     noteEvents(from, entry.animation->duration);
-    notices_.push_back({Notice::Kind::complete, entry, index, count});
+    notices_.push_back({Notice::Kind::complete, entry, track.index, count});
     if (repeats(entry))
         noteEvents(kBeforeStart, timeInLoop(entry));
 }

@@ -52,28 +52,7 @@ struct AnimationCallbacks {
 };
 
 class AnimationState {
-public:
-    /// The data must outlive the state.
-    explicit AnimationState(const AnimationStateData& data) : data_(data) {}
-
-    AnimationCallbacks callbacks;
-
-    // Both answer false, and change nothing, when there is no such animation.
-
-    /// Replaces what runs and what waits on the track.
-    bool setAnimationByName(int track, std::string_view name, bool loop);
-    /// Starts when the one before it ends, or ends its loop, less their mix. On an empty track it starts now.
-    bool addAnimationByName(int track, std::string_view name, bool loop);
-    void clearTracks();
-
-    /// Null when nothing runs on the track.
-    const TrackEntry* getCurrent(int track) const;
-
-    void update(double elapsed);
-    /// The pose must be one of the data's skeleton.
-    void apply(Pose& pose) const;
-
-private:
+    // The private part comes first, so that what every frame reads opens the object.
     struct Queued {
         TrackEntry entry;
         /// In the time of the one before it.
@@ -81,6 +60,7 @@ private:
     };
 
     struct Track {
+        int index;
         std::optional<TrackEntry> current;
         bool hasAdvanced = false;
         /// What is giving way to the current one, or has just ended and is laid on for the last time.
@@ -103,16 +83,40 @@ private:
         const AnimationEvent* event = nullptr;
     };
 
-    void begin(int index, Track& track, const TrackEntry& entry);
-    void end(int index, Track& track);
-    void updateTrack(int index, Track& track, double elapsed);
-    void advance(int index, Track& track, double time);
+    /// Makes the track when there is none yet.
+    Track& trackAt(int index);
+    void begin(Track& track, const TrackEntry& entry);
+    void end(Track& track);
+    void updateTrack(Track& track, double elapsed);
+    void advance(Track& track, double time);
     void deliverNotices();
 
-    const AnimationStateData& data_;
-    std::map<int, Track> tracks_;
+    // What every frame reads comes first and together: the tracks lie in one block, by their numbers.
+    std::vector<Track> tracks_;
     std::vector<Notice> notices_;
     std::size_t delivered_ = 0;
+    const AnimationStateData& data_;
+
+public:
+    /// The data must outlive the state.
+    explicit AnimationState(const AnimationStateData& data) : data_(data) {}
+
+    AnimationCallbacks callbacks;
+
+    // Both answer false, and change nothing, when there is no such animation.
+
+    /// Replaces what runs and what waits on the track.
+    bool setAnimationByName(int track, std::string_view name, bool loop);
+    /// Starts when the one before it ends, or ends its loop, less their mix. On an empty track it starts now.
+    bool addAnimationByName(int track, std::string_view name, bool loop);
+    void clearTracks();
+
+    /// Null when nothing runs on the track. It holds until a track is set, added to or cleared.
+    const TrackEntry* getCurrent(int track) const;
+
+    void update(double elapsed);
+    /// The pose must be one of the data's skeleton.
+    void apply(Pose& pose) const;
 };
 
 } // namespace engine

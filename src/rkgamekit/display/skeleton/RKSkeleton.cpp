@@ -49,12 +49,18 @@ RKSkeleton::RKSkeleton(SkeletonServices& services, SkeletonConfig config)
             if (!stateData_.setMix(from, to, duration))
                 warnOfMissing("new", fmt::format("{} or {}", from, to));
 
-    auto unplaced = config_.animationStates;
+    // The states that the order leaves out are the strongest, the last by name first.
+    std::vector<const std::pair<const std::string, AnimationStateConfig>*> order;
+    for (const auto& state : config_.animationStates)
+        if (std::ranges::find(config_.zIndex, state.first) == config_.zIndex.end())
+            order.insert(order.begin(), &state);
     for (const std::string& name : config_.zIndex)
-        if (const auto state = unplaced.extract(name))
-            addLayer(layers_.end(), name, state.mapped());
-    for (const auto& [name, state] : unplaced)
-        addLayer(layers_.begin(), name, state);
+        if (const auto state = config_.animationStates.find(name);
+            state != config_.animationStates.end() && std::ranges::find(order, &*state) == order.end())
+            order.push_back(&*state);
+    layers_.reserve(order.size());
+    for (const auto* state : order)
+        addLayer(state->first, state->second);
 
     // The object's own lifetime is over by then, so the listener cannot be tied to it.
     finalize.connect(engine::Lifetime(), [this] { gameObject_stop(); });
@@ -136,9 +142,9 @@ void RKSkeleton::onResume()
     RKGameObject::onResume();
 }
 
-void RKSkeleton::addLayer(std::list<Layer>::iterator place, const std::string& name, const AnimationStateConfig& config)
+void RKSkeleton::addLayer(const std::string& name, const AnimationStateConfig& config)
 {
-    engine::AnimationState& state = layers_.insert(place, {name, engine::AnimationState(stateData_)})->state;
+    engine::AnimationState& state = layers_.emplace_back(name, engine::AnimationState(stateData_)).state;
     state.callbacks = {.onStart = boundTo(*this, config.onStart),
                        .onEnd = boundTo(*this, config.onEnd),
                        .onComplete = boundTo(*this, config.onComplete),

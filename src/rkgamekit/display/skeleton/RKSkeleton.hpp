@@ -8,7 +8,6 @@
 #include "rkgamekit/display/skeleton/SkeletonConfig.hpp"
 #include "rkgamekit/display/skeleton/SkeletonServices.hpp"
 
-#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -51,7 +50,7 @@ private:
         engine::AnimationState state;
     };
 
-    void addLayer(std::list<Layer>::iterator place, const std::string& name, const AnimationStateConfig& config);
+    void addLayer(const std::string& name, const AnimationStateConfig& config);
     std::unique_ptr<engine::DisplayObject> newImage(const engine::Attachment& attachment) const;
     void play(bool (engine::AnimationState::*how)(int, std::string_view, bool), std::string_view name, bool loop,
               int track);
@@ -63,8 +62,8 @@ private:
     SkeletonServices& services_;
     const SkeletonConfig config_;
     engine::AnimationStateData stateData_;
-    /// Strongest first.
-    std::list<Layer> layers_;
+    /// Strongest first, in one block; none is added after the constructor, so the states stay where they are.
+    std::vector<Layer> layers_;
     std::map<std::string, engine::AnimationState*, std::less<>> stateForAnimation_;
     /// From the start of a game object to its stop.
     bool drawsItself_ = false;
