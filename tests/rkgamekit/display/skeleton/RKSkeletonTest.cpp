@@ -115,6 +115,13 @@ TEST_F(RKSkeletonTest, StateAbsentFromTheOrderWins)
     EXPECT_NEAR(armX(skeleton), 0, 0.01);
 }
 
+TEST_F(RKSkeletonTest, StatesAbsentFromTheOrderWinTheLastByNameFirst)
+{
+    hero.zIndex = {"color"};
+
+    EXPECT_THAT(started().stateOrder(), ElementsAre("wrong", "movement", "color"));
+}
+
 TEST_F(RKSkeletonTest, PauseIsNotPlayedBack)
 {
     int frames = 0;
