@@ -1,6 +1,7 @@
 #include "engine/display/Group.hpp"
 
 #include "engine/base/Error.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/render/Painter.hpp"
 
 #include <algorithm>
@@ -13,14 +14,6 @@ namespace {
 /// What painting reads of an object lies in its first lines: its transform and alpha, then a shape's size and fill,
 /// and a picture's texture and region.
 constexpr std::size_t kPaintedBytes = 512;
-constexpr std::size_t kCacheLine = 64;
-
-void prefetch(const DisplayObject& object)
-{
-    const auto* start = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < kPaintedBytes; offset += kCacheLine)
-        __builtin_prefetch(start + offset);
-}
 
 } // namespace
 
@@ -85,10 +78,10 @@ void Group::paint(Painter& painter) const
     // which is read by the time that it is next, and the first child of the next one, whose place is known by then.
     const std::size_t count = children_.size();
     if (count > 1)
-        prefetch(*children_[1]);
+        prefetch(children_[1].get(), kPaintedBytes);
     for (std::size_t place = 0; place < count; ++place) {
         if (place + 2 < count)
-            prefetch(*children_[place + 2]);
+            prefetch(children_[place + 2].get(), kPaintedBytes);
         if (place + 1 < count)
             children_[place + 1]->prefetchChildren();
         painter.paintChild(*children_[place]);
@@ -98,7 +91,7 @@ void Group::paint(Painter& painter) const
 void Group::prefetchChildren() const
 {
     if (!children_.empty())
-        prefetch(*children_.front());
+        prefetch(children_.front().get(), kPaintedBytes);
 }
 
 void Group::freeRemoved()

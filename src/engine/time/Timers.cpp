@@ -1,5 +1,7 @@
 #include "engine/time/Timers.hpp"
 
+#include "engine/base/Prefetch.hpp"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -13,16 +15,6 @@ constexpr std::size_t kChecksPerUpdate = 64;
 /// timers come from memory at once rather than one after the other.
 constexpr std::size_t kTimerFetchAhead = 16;
 constexpr std::size_t kFiredBytes = 128;
-constexpr std::size_t kTimerCacheLine = 64;
-
-void prefetchTimer(const Timers::Timer* timer)
-{
-    if (!timer)
-        return;
-    const auto* start = reinterpret_cast<const char*>(timer);
-    for (std::size_t offset = 0; offset < kFiredBytes; offset += kTimerCacheLine)
-        __builtin_prefetch(start + offset);
-}
 
 } // namespace
 
@@ -94,7 +86,7 @@ void Timers::walkInPlace(std::size_t count, double reached)
             continue;
         }
         if (place + kTimerFetchAhead < count && entries_[place + kTimerFetchAhead].due <= reached)
-            prefetchTimer(entries_[place + kTimerFetchAhead].timer.get());
+            prefetch(entries_[place + kTimerFetchAhead].timer.get(), kFiredBytes);
         visit(place);
         follow(entries_[place].due);
     }
