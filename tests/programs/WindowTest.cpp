@@ -199,11 +199,16 @@ TEST_F(WindowTest, TheStockTourGoesBetweenPagesByKeysAndArrowsAndItsNameTakesTyp
     xdotool({"key", "--window", window, "7"});
     EXPECT_EQ(next("page "), "page 7 text");
 
-    // Two pixels to the unit: the name stands at (160, 262). Inside its box a digit is typed, and opens no page.
+    // Two pixels to the unit: the name stands at (160, 262). Clicked and typed into while the tour is stopped, so that
+    // it reads both in one go, the box takes the keys that come after the click.
+    tour.signal(SIGSTOP);
     xdotool({"mousemove", "--window", window, "320", "524", "click", "1"});
-    xdotool({"key", "--window", window, "BackSpace", "BackSpace", "1", "o"});
+    xdotool({"key", "--window", window, "BackSpace", "BackSpace"});
+    tour.signal(SIGCONT);
     EXPECT_EQ(next("name "), "name Gloop");
     EXPECT_EQ(next("name "), "name Gloo");
+    // Inside the box a digit is typed, and opens no page.
+    xdotool({"key", "--window", window, "1", "o"});
     EXPECT_EQ(next("name "), "name Gloo1");
     EXPECT_EQ(next("name "), "name Gloo1o");
     xdotool({"key", "--window", window, "Return", "Left"});

@@ -17,7 +17,8 @@ public:
     WindowInput(Engine& engine, const Window& window) : engine_(engine), window_(window) {}
 
     void handle(const SDL_Event& event);
-    /// Opens or closes the keyboard with the text box that has it, after each frame.
+    /// Opens or closes the keyboard with the text box that has it, and sets where its input method shows: after each
+    /// frame, and as soon as an input may have moved it.
     void followKeyboard();
 
     bool isMinimised() const { return isMinimised_; }
