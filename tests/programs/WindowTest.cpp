@@ -20,9 +20,13 @@ class WindowTest : public testing::Test {
 protected:
     using Words = std::vector<std::string>;
 
+    /// SDL drops a click that comes within a few milliseconds of the focus, as one that only brings the window
+    /// forward. The test's first click comes as the pointer enters, and on a busy machine the program reads both in
+    /// one go, so every click is let through.
     Words onDisplay(Words command) const
     {
-        command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=x11", "DISPLAY=:" + display});
+        command.insert(command.begin(),
+                       {"env", "SDL_VIDEODRIVER=x11", "SDL_MOUSE_FOCUS_CLICKTHROUGH=1", "DISPLAY=:" + display});
         return command;
     }
 
