@@ -21,32 +21,20 @@ void WindowInput::handle(const SDL_Event& event)
     case SDL_QUIT: engine_.runtime.requestExit(); break;
     case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
 
-    // A press, a lift or a key can give a text box the keyboard or take it away. The keys that a slow frame has
-    // queued behind it are read as meant for the box that it chose, so the keyboard follows at once.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             onMouse(event.button.state == SDL_PRESSED ? TouchPhase::began : TouchPhase::ended, event.button.x,
                     event.button.y);
-        followKeyboard();
         break;
     case SDL_MOUSEMOTION: onMouse(TouchPhase::moved, event.motion.x, event.motion.y); break;
 
-    case SDL_FINGERDOWN:
-        onFinger(TouchPhase::began, event.tfinger);
-        followKeyboard();
-        break;
+    case SDL_FINGERDOWN: onFinger(TouchPhase::began, event.tfinger); break;
     case SDL_FINGERMOTION: onFinger(TouchPhase::moved, event.tfinger); break;
-    case SDL_FINGERUP:
-        onFinger(TouchPhase::ended, event.tfinger);
-        followKeyboard();
-        break;
+    case SDL_FINGERUP: onFinger(TouchPhase::ended, event.tfinger); break;
 
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        onKey(event.key);
-        followKeyboard();
-        break;
+    case SDL_KEYUP: onKey(event.key); break;
     case SDL_TEXTINPUT:
         if (isTyping_)
             engine_.sendText(event.text.text);
@@ -55,6 +43,17 @@ void WindowInput::handle(const SDL_Event& event)
         if (isTyping_)
             engine_.sendComposition(event.edit.text);
         break;
+    }
+
+    // A press, a lift or a key can give a text box the keyboard or take it away. The keys that a slow frame has queued
+    // behind it are meant for the box that it chose, so the keyboard follows at once.
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: followKeyboard(); break;
     }
 }
 
