@@ -99,9 +99,10 @@ void LoadingBar::setPercent(double newPercent, bool animated, std::function<void
 
 void LoadingBar::setValue(double newValue, bool animated, std::function<void()> onComplete)
 {
+    // A caller that waits for the fill to arrive is called back for this range too.
     if (minValue == maxValue) {
         value = 0;
-        setPercent(0);
+        setPercent(0, false, std::move(onComplete));
         return;
     }
     value = newValue;

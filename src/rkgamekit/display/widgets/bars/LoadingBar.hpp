@@ -35,7 +35,7 @@ public:
     /// tweens under way. `onComplete` runs once, when the fill has arrived.
     void setPercent(double percent, bool animated = false, std::function<void()> onComplete = {});
     /// The signed share of the way from the minimum to the maximum, never below 0. With a range of no width the bar
-    /// shows 0 at once and calls nobody.
+    /// shows 0 at once, and calls back at once.
     void setValue(double value, bool animated = false, std::function<void()> onComplete = {});
     /// Ends every tween of the fill where it stands.
     void stop() { cancelAllTransitions(); }

@@ -62,14 +62,26 @@ TEST_F(LoadingBarTest, AValueIsTheSignedShareOfTheRangeAndNeverBelowZero)
                  {100, 0, 25, 0.75, 25}, {100, 0, 120, 0, 120},   {5, 5, 3, 0, 0}};
     for (const auto& [minValue, maxValue, value, percent, storedValue] : cases) {
         LoadingBar& bar = addBar({.maxValue = maxValue, .minValue = minValue});
-        bool called = false;
-        bar.setValue(value, false, [&] { called = true; });
+        int calls = 0;
+        bar.setValue(value, false, [&] { ++calls; });
         EXPECT_EQ(bar.percent, percent) << value << " in " << minValue << " to " << maxValue;
         EXPECT_EQ(bar.value, storedValue);
-        EXPECT_EQ(called, minValue != maxValue) << "a range of no width calls nobody";
+        EXPECT_EQ(calls, 1) << "a range of no width calls back too";
         EXPECT_EQ(bar.fillImages()[0].image.x, -kFillWidth + percent * kFillWidth);
         bar.removeSelf();
     }
+}
+
+TEST_F(LoadingBarTest, ARangeOfNoWidthShowsZeroAtOnceAndCallsBackOnceEvenWhenAnimated)
+{
+    LoadingBar& bar = addBar({.initialValue = 5, .maxValue = 5, .minValue = 5});
+    int calls = 0;
+    bar.setValue(3, true, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(bar.fillImages()[0].image.x, -kFillWidth);
+
+    wait(1000);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(LoadingBarTest, TheFillSlidesInFromTheLeftBehindTheMask)
