@@ -21,9 +21,9 @@ struct RKPushConfig {
     std::string appSecretKey = "pushAppSecret";
     /// The address that links made from the pattern start with; a build setting.
     std::string linkBaseURLKey = "pushLinkBaseUrl";
-    /// Its capture, in lower case with blanks made hyphens, ends the link: by default the word "try", one blank and
-    /// what follows up to the first punctuation mark.
-    std::string linkRegex = "(try [^[:punct:]]*)";
+    /// Its capture, in lower case with blanks made hyphens, ends the link: by default the word "try" on its own (not
+    /// the end of "country" or "entry"), one blank and what follows up to the first punctuation mark.
+    std::string linkRegex = "\\b(try [^[:punct:]]*)";
 };
 
 struct RKPushServices {

@@ -115,6 +115,21 @@ TEST_F(RKPushTest, APushWithoutALinkIsShownAndViewDoesNothing)
     EXPECT_EQ(push().linkOf("tryout"), "");
 }
 
+TEST_F(RKPushTest, ThePatternTakesTryOnlyAsAWordOfItsOwn)
+{
+    const std::string base = kShortLinks;
+    const struct {
+        const char* text;
+        std::string link;
+    } cases[] = {{"Country roads, take me home", ""},
+                 {"Entry fee waived today!", ""},
+                 {"Retry the wreck!", ""},
+                 {"Why not try the reef, or the wreck?", base + "try-the-reef"},
+                 {"(TRY AGAIN)", base + "try-again"}};
+    for (const auto& [text, link] : cases)
+        EXPECT_EQ(push().linkOf(text), link) << text;
+}
+
 TEST_F(RKPushTest, WithoutALinkBaseThePatternMakesNoLink)
 {
     config.settings.set("pushLinkBaseUrl", "");
