@@ -343,6 +343,11 @@ void RKParticles::CreateParticleType(const std::string& name, std::optional<Part
                         name));
         return;
     }
+    // Its particles are never born, since a body needs a world to live in; said here once, not at each birth.
+    if (properties->PhysicsMaterial && !physics_)
+        say(fmt::format("!!! Particles.CreateParticleType(): PARTICLE TYPE '{}' HAS A PHYSICS MATERIAL BUT THERE IS NO "
+                        "PHYSICS WORLD! IT MAKES NO PARTICLES.",
+                        name));
     auto type = std::make_shared<ParticleType>(ParticleType{.name = name, .properties = std::move(*properties)});
     type->prepare();
     types_[name] = std::move(type);

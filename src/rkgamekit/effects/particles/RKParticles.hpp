@@ -81,7 +81,7 @@ struct ParticleServices {
     engine::Engine& engine;
     /// Makes the still frames of sheets; without it they are the sheet's frames as packed.
     const Sheets* sheets = nullptr;
-    /// For types with a physics material; without a world, they make no particles.
+    /// For types with a physics material; without a world, they make no particles, which is said when one is made.
     engine::physics::World* physics = nullptr;
     /// The library's debug flag.
     bool debug = false;

@@ -219,6 +219,18 @@ TEST_F(RKParticlesTest, ASheetWithoutItsTableBearsNothing)
     EXPECT_THAT(live(), IsEmpty());
 }
 
+TEST_F(RKParticlesTest, ATypeWithABodyButNoWorldToPutItInSaysSoOnceAndBearsNothing)
+{
+    fountain({.PhysicsMaterial = engine::physics::BodyParams{.radius = 4}});
+    particles().StartEmitter("fountain", true);
+    pass();
+    pass();
+
+    EXPECT_THAT(live(), IsEmpty());
+    EXPECT_THAT(console, ElementsAre("!!! Particles.CreateParticleType(): PARTICLE TYPE 'dot' HAS A PHYSICS MATERIAL "
+                                     "BUT THERE IS NO PHYSICS WORLD! IT MAKES NO PARTICLES."));
+}
+
 class FieldTest : public RKParticlesTest {
 protected:
     /// A still particle on the centre of a field of the mode, by a one-shot birth of one.
