@@ -13,6 +13,7 @@ int TransitionControlsV1::startTransition(engine::Transition transition)
     while (transitions_.contains(place))
         ++place;
     transitions_.emplace(place, transition);
+    forgetEnded();
     return place;
 }
 
@@ -20,6 +21,7 @@ HandleKey TransitionControlsV1::startTransition(const HandleKey& id, engine::Tra
 {
     cancelTransition(id);
     transitions_.emplace(id, transition);
+    forgetEnded();
     return id;
 }
 
@@ -31,6 +33,11 @@ void TransitionControlsV1::cancelTransition(const HandleKey& id)
     const engine::Transition transition = entry->second;
     transitions_.erase(entry);
     facility_.cancel(transition);
+}
+
+void TransitionControlsV1::forgetEnded()
+{
+    std::erase_if(transitions_, [](const auto& entry) { return !entry.second.isActive(); });
 }
 
 void TransitionControlsV1::cancelAllTransitions()

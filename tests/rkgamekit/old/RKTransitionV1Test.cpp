@@ -100,11 +100,31 @@ TEST_F(RKTransitionV1Test, AnIdHoldsOneTransitionAndTheListGoesOnAfterCancelledE
     EXPECT_FALSE(second.isActive());
     EXPECT_EQ(controls.transitions().size(), 3u);
     EXPECT_EQ(controls.startTransition(slide(rect)), 3);
+    EXPECT_EQ(controls.transitions().size(), 1u) << "the list has gone on after them, and forgets them";
+    EXPECT_EQ(controls.startTransition(slide(rect)), 1);
 
-    controls.cancelTransition(2);
-    EXPECT_EQ(controls.startTransition(slide(rect)), 2);
+    controls.startTransition("fade", slide(rect));
     controls.cancelTransition("fade");
     EXPECT_FALSE(controls.transitions().contains("fade"));
+}
+
+TEST_F(RKTransitionV1Test, AnObjectThatKeepsStartingTransitionsKeepsOnlyThoseStillGoing)
+{
+    engine::Rect& rect = addRect();
+    rk::TransitionControlsV1 controls(v1());
+    for (int round = 0; round < 100; ++round) {
+        controls.startTransition(engine().transitions.to(rect, {.time = 10, .x = 100}));
+        const Transition fade = engine().transitions.to(rect, {.time = 1000, .alpha = 0});
+        controls.startTransition("fade", fade);
+        v1().cancel(fade);
+        wait(20);
+    }
+    EXPECT_LE(controls.transitions().size(), 2u);
+
+    const Transition going = slide(rect);
+    EXPECT_EQ(controls.startTransition(going), 1);
+    EXPECT_EQ(controls.transitions().size(), 1u);
+    EXPECT_TRUE(controls.transitions().contains(1));
 }
 
 } // namespace
