@@ -3,35 +3,54 @@
 #include "rkgamekit/display/buttons/WidgetLibrary.hpp"
 #include "rkgamekit/display/style/RKStyle.hpp"
 
+#include <fmt/format.h>
+
+#include <string_view>
+
 namespace rk {
 namespace {
 
 /// The middle, then clockwise from the top left. It decides which of several missing frames is reported.
 constexpr NineSlice<std::size_t> kSliceLookupOrder{4, 0, 1, 2, 5, 8, 7, 6, 3};
+/// The pieces as a style names their frames: "topLeftImage", "topLeftOverImage" and so on.
+constexpr NineSlice<std::string_view> kSlicePieceNames{"topLeft",    "topMiddle",    "topRight",
+                                                       "middleLeft", "middle",       "middleRight",
+                                                       "bottomLeft", "bottomMiddle", "bottomRight"};
 
-int frameOf(const SheetInfo& table, const std::string& name)
-{
-    if (const auto number = table.getFrameIndex(name))
-        return *number;
-    throw engine::Error("ERROR : RKStyle : Cant find button image frame\n" + name);
-}
+/// A frame that the style names, and where the style names it, for the message of one that the sheet lacks.
+struct FrameLookup {
+    const SheetInfo& table;
+    const Style<ButtonStyle>& style;
 
-void lookUpFrames(ButtonWidgetOptions& button, const ButtonStyle& style, const LoadedSheet& sheet)
+    int operator()(const std::string& name, std::string_view field) const
+    {
+        if (const auto number = table.getFrameIndex(name))
+            return *number;
+        const std::string styleName = style.id() ? "button style " + StyleResolver::show(*style.id())
+                                                 : std::string("a button style given as a record");
+        throw engine::Error(fmt::format("ERROR : RKStyle : Cant find button image frame\n\"{}\" for the {} of {}", name,
+                                        field, styleName));
+    }
+};
+
+void lookUpFrames(ButtonWidgetOptions& button, const Style<ButtonStyle>& given, const ButtonStyle& style,
+                  const LoadedSheet& sheet)
 {
-    const SheetInfo& table = *sheet.sheetInfo;
+    const FrameLookup frameOf{*sheet.sheetInfo, given};
     button.sheet = sheet.imageSheet;
 
     if (!style.defaultImage.empty() && !style.overImage.empty()) {
-        button.defaultFrame = frameOf(table, style.defaultImage);
-        button.overFrame = frameOf(table, style.overImage);
+        button.defaultFrame = frameOf(style.defaultImage, "defaultImage");
+        button.overFrame = frameOf(style.overImage, "overImage");
         const engine::Size size = sheet.imageSheet->frame(*button.defaultFrame).untrimmedSize();
         button.width = size.width;
         button.height = size.height;
         return;
     }
     for (const std::size_t piece : kSliceLookupOrder) {
-        button.sliceFrames[piece] = frameOf(table, style.sliceImages[piece]);
-        button.sliceOverFrames[piece] = frameOf(table, style.sliceOverImages[piece]);
+        const std::string_view field = kSlicePieceNames[piece];
+        button.sliceFrames[piece] = frameOf(style.sliceImages[piece], fmt::format("{}Image", field));
+        button.sliceOverFrames[piece] = frameOf(style.sliceOverImages[piece], fmt::format("{}OverImage", field));
     }
 }
 
@@ -65,7 +84,7 @@ ButtonWidgetOptions RKStyle::getButtonParamsForStyle(const Style<ButtonStyle>& s
                                .labelStyle = record.labelStyle,
                                .isEnabled = record.isEnabled};
     if (record.sheet.isComplete())
-        lookUpFrames(button, record, load(record.sheet));
+        lookUpFrames(button, style, record, load(record.sheet));
     else if (const auto* made = std::get_if<std::shared_ptr<const engine::ImageSheet>>(&record.sheet.imageSheet))
         button.sheet = *made;
     return button;

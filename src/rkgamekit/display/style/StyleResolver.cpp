@@ -6,16 +6,6 @@
 #include <fmt/format.h>
 
 namespace rk {
-namespace {
-
-std::string show(const StyleId& id)
-{
-    const auto* name = std::get_if<std::string>(&id);
-    return name ? fmt::format("\"{}\"", *name) : fmt::to_string(std::get<int>(id));
-}
-
-} // namespace
-
 StyleResolver::StyleResolver(const engine::Console& console, RKRequire& loader, StyleSheet defaultSheet)
     : console_(console), loader_(loader)
 {
@@ -55,6 +45,12 @@ void StyleResolver::refuseSheet(const StyleSheetSource& source, std::string_view
                                    : fmt::format("table: {}", fmt::ptr(std::get<const StyleSheet*>(source)));
     throw engine::Error(
         fmt::format("ERROR : RKStyle : getStyleSheet - style sheet {} has no field {}", sheet, section));
+}
+
+std::string StyleResolver::show(const StyleId& id)
+{
+    const auto* name = std::get_if<std::string>(&id);
+    return name ? fmt::format("\"{}\"", *name) : fmt::to_string(std::get<int>(id));
 }
 
 void StyleResolver::refuseId(const StyleId& id, std::string_view caller)

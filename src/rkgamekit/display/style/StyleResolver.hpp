@@ -20,6 +20,9 @@ public:
     void configureDefaultStyleSheet(StyleSheet sheet);
     void configureDefaultStyleSheet(const std::string& modulePath);
 
+    /// An ID as the messages show it: a name in double quotes, a number as it stands.
+    static std::string show(const StyleId& id);
+
     /// Throws for an unknown ID, and for a named sheet without the section. `caller` labels the messages.
     template <class Record>
     Record resolveStyle(const Style<Record>& style, const StyleSheetSource& sheet, SectionKey<Record> section,

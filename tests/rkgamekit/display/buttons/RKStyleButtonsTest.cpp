@@ -39,7 +39,20 @@ TEST_F(RKStyleButtonsTest, ANineSliceStyleNeedsAllItsFrames)
 
     look.sliceOverImages.back() = "none";
     EXPECT_EQ(errorOf([&] { style().newButton({.style = look}); }),
-              "ERROR : RKStyle : Cant find button image frame\nnone");
+              "ERROR : RKStyle : Cant find button image frame\n\"none\" for the bottomRightOverImage of a button style "
+              "given as a record");
+}
+
+TEST_F(RKStyleButtonsTest, AMissingFrameIsToldWithTheStyleThatLacksIt)
+{
+    const rk::StyleSheet sheet{
+        .buttons = rk::StyleSection<ButtonStyle>{{"Play", {.sheet = kSheet, .defaultImage = "red"}},
+                                                 {2, {.sheet = kSheet, .defaultImage = "red", .overImage = "pink"}}}};
+
+    EXPECT_EQ(errorOf([&] { style().newButton({.style = "Play", .styleSheet = &sheet}); }),
+              "ERROR : RKStyle : Cant find button image frame\n\"\" for the middleImage of button style \"Play\"");
+    EXPECT_EQ(errorOf([&] { style().newButton({.style = 2, .styleSheet = &sheet}); }),
+              "ERROR : RKStyle : Cant find button image frame\n\"pink\" for the overImage of button style 2");
 }
 
 TEST_F(RKStyleButtonsTest, AStateIsChosenByTextBooleanOrPosition)
