@@ -19,13 +19,20 @@ void warnOfMap(const engine::Console& console, std::string_view modulePath, std:
 
 Module findMap(const engine::Files& files, const engine::Console& console, const std::string& modulePath)
 {
-    std::string name = modulePath;
-    std::ranges::replace(name, '.', '/');
-    const auto text = files.read(name + kMapFileEnding, engine::Directory::resources);
+    std::string fileName = modulePath;
+    std::ranges::replace(fileName, '.', '/');
+    fileName += kMapFileEnding;
+    const auto text = files.read(fileName, engine::Directory::resources);
     if (!text)
         return {};
+    // A file cut short is told apart from one that parses into something else, since the mend differs.
+    const engine::Json document = engine::json::parse(*text);
+    if (document.is_null()) {
+        warnOfMap(console, modulePath, fmt::format("{} does not parse", fileName));
+        return {};
+    }
     std::string fault;
-    auto map = MapDocument::fromJson(engine::json::parse(*text), fault);
+    auto map = MapDocument::fromJson(document, fault);
     if (!map) {
         warnOfMap(console, modulePath, fault);
         return {};

@@ -9,6 +9,7 @@ namespace rk {
 namespace {
 
 using engine::Json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -121,8 +122,6 @@ TEST_F(RKMapReaderTest, AMapWithoutLinksOrLayersIsAMapAsItStands)
 TEST_F(RKMapReaderTest, AFileThatBreaksTheFormatIsNoMapAndSaysWhy)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"", "the document is no object"},
-        {"{\"layers\": [", "the document is no object"},
         {"[]", "the document is no object"},
         {R"({"layers": {}})", "\"layers\" is no list"},
         {R"({"links": 1})", "\"links\" is no list"},
@@ -144,6 +143,21 @@ TEST_F(RKMapReaderTest, AFileThatBreaksTheFormatIsNoMapAndSaysWhy)
         forgetMaps();
     }
     EXPECT_EQ(reader().readFile("maps.missing"), nullptr);
+}
+
+TEST_F(RKMapReaderTest, AFileThatDoesNotParseIsToldByItsName)
+{
+    for (const char* text : {"", "{\"layers\": [{\"items\": [{\"linkId\": 1}"}) {
+        console.clear();
+        EXPECT_EQ(read("cut", text), nullptr) << text;
+        EXPECT_THAT(console, Contains("WARNING : RKMapReader : readFile - maps.cut is no map: maps/cut.map.json "
+                                      "does not parse"))
+            << text;
+        forgetMaps();
+    }
+    console.clear();
+    read("list", "[]");
+    EXPECT_THAT(console, Contains("WARNING : RKMapReader : readFile - maps.list is no map: the document is no object"));
 }
 
 TEST_F(RKMapReaderTest, ABadLinkLeavesTheListsOfAnEarlierReadingAsTheyWere)
