@@ -1,5 +1,6 @@
 #include "rkgamekit/core/analytics/RKTagsManager.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 #include "rkgamekit/core/util/RKTable.hpp"
@@ -14,7 +15,7 @@ using engine::Json;
 RKTagsManager::RKTagsManager(engine::Engine& engine, RKStore store, RKTableToFile& tableToFile, RKAnalytics& analytics,
                              const RKTagsManagerConfig& config)
     : container(engine, PerStore<std::string>{config.googleId, config.appleId, config.amazonId}.of(store)),
-      tableToFile_(tableToFile), analytics_(analytics), fileList_(config.fileList)
+      files_(engine.files), tableToFile_(tableToFile), analytics_(analytics), fileList_(config.fileList)
 {}
 
 TagTable RKTagsManager::getTable(const std::string& name)
@@ -49,8 +50,12 @@ const Json& RKTagsManager::getDefault(std::string_view name)
     if (!defaults_) {
         Json merged = Json::object();
         // Tables merge key by key, and a list is a table whose keys are its places.
-        for (const std::string& file : fileList_)
-            table::merge(merged, engine::json::asObject(tableToFile_.read(file, engine::Directory::resources)));
+        for (const std::string& file : fileList_) {
+            const Json table = tableToFile_.read(file, engine::Directory::resources);
+            if (table.is_null() && files_.exists(file, engine::Directory::resources))
+                unreadableFiles_.push_back(file);
+            table::merge(merged, engine::json::asObject(table));
+        }
         defaults_ = std::make_shared<const Json>(std::move(merged));
     }
     return engine::json::field(*defaults_, name);
@@ -59,10 +64,19 @@ const Json& RKTagsManager::getDefault(std::string_view name)
 const Json& RKTagsManager::requireDefault(std::string_view name, std::string_view type)
 {
     const Json& value = getDefault(name);
-    if (tagTypeOf(value) != type)
-        throw engine::Error(
-            fmt::format("Default value with wrong type. Expected '{}', got '{}'", type, tagTypeOf(value)));
-    return value;
+    if (tagTypeOf(value) == type)
+        return value;
+    std::string message =
+        fmt::format("Default value with wrong type. Expected '{}', got '{}' for '{}'", type, tagTypeOf(value), name);
+    // The tag may well stand in a file that could not be read.
+    if (!unreadableFiles_.empty()) {
+        std::string files;
+        for (const std::string& file : unreadableFiles_)
+            files += fmt::format("{}'{}'", files.empty() ? "" : ", ", file);
+        const bool one = unreadableFiles_.size() == 1;
+        message += fmt::format(" (the default file{} {} {} not parse)", one ? "" : "s", files, one ? "does" : "do");
+    }
+    throw engine::Error(message);
 }
 
 } // namespace rk

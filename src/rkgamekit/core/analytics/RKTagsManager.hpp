@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Json.hpp"
+#include "engine/fwd.hpp"
 #include "rkgamekit/core/RKConfig.hpp"
 #include "rkgamekit/core/analytics/RKGTM.hpp"
 #include "rkgamekit/core/analytics/TagTable.hpp"
@@ -47,10 +48,13 @@ public:
 private:
     const engine::Json& requireDefault(std::string_view name, std::string_view type);
 
+    const engine::Files& files_;
     RKTableToFile& tableToFile_;
     RKAnalytics& analytics_;
     std::vector<std::string> fileList_;
     std::shared_ptr<const engine::Json> defaults_; // Read on first use.
+    /// The default files that are there but hold no JSON table, for the message of a default that is missing.
+    std::vector<std::string> unreadableFiles_;
 };
 
 } // namespace rk

@@ -58,8 +58,17 @@ TEST_F(RKTagsManagerTest, LaterDefaultFilesAreMergedOverEarlierOnes)
 TEST_F(RKTagsManagerTest, AMissingOrMistypedDefaultIsAProgrammingError)
 {
     EXPECT_THAT([&] { tags().getNumber("level"); },
-                testing::ThrowsMessage<engine::Error>("Default value with wrong type. Expected 'number', got 'table'"));
+                testing::ThrowsMessage<engine::Error>(
+                    "Default value with wrong type. Expected 'number', got 'table' for 'level'"));
     EXPECT_THROW(tags().getTable("missing"), engine::Error);
+}
+
+TEST_F(RKTagsManagerTest, AMissingDefaultNamesTheDefaultFilesThatDoNotParse)
+{
+    libraryConfig.tags.fileList.push_back("damaged");
+    EXPECT_THAT([&] { tags().getTable("gone"); },
+                testing::ThrowsMessage<engine::Error>("Default value with wrong type. Expected 'table', got 'nil' for "
+                                                      "'gone' (the default file 'damaged' does not parse)"));
 }
 
 TEST_F(RKTagsManagerTest, ALoadedContainerOverridesTheDefaults)
