@@ -1,6 +1,6 @@
-# Programs find their resources at ../share/gloop-groove, in the build tree as after an installation.
+# Programs find their resources at ../share/games/gloop-groove, in the build tree as after an installation.
 
-set(GLOOP_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/gloop-groove)
+set(GLOOP_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/games/gloop-groove)
 file(MAKE_DIRECTORY ${GLOOP_RESOURCE_DIR}/fonts)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${GLOOP_RESOURCE_DIR}/assets SYMBOLIC)
 

@@ -154,6 +154,43 @@ TEST_F(WindowTest, InstalledGameRunsFromAnyFolder)
     EXPECT_EQ(game.exitStatus(), 0);
 }
 
+TEST_F(WindowTest, AGameInstalledAmongTheUsersOwnDataKeepsItsFilesApartFromTheSaves)
+{
+    namespace fs = std::filesystem;
+    const engine::TemporaryDirectory home;
+    const fs::path saves = home.path() / ".local/share/gloop-groove";
+    const fs::path resources = home.path() / ".local/share/games/gloop-groove";
+
+    // An earlier install put the game's files into the folder of the saves.
+    fs::create_directories(saves / "assets/Gloops");
+    std::ofstream(saves / "manifest.txt") << "assets/Gloops/Old.png\nfonts/Old.ttf\n";
+    std::ofstream(saves / "assets/Gloops/Old.png") << "old";
+    fs::create_directories(saves / "fonts");
+    std::ofstream(saves / "fonts/Old.ttf") << "old";
+    std::ofstream(saves / "Kept.json") << "{}";
+
+    const fs::path buildTree = fs::path(builtProgram("gloop-groove")).parent_path().parent_path();
+    Process installer({"cmake", "--install", buildTree, "--prefix", home.path() / ".local"});
+    installer.readAllLines();
+    ASSERT_EQ(installer.exitStatus(), 0);
+    EXPECT_TRUE(fs::is_regular_file(resources / "manifest.txt"));
+    EXPECT_TRUE(fs::is_regular_file(saves / "Kept.json"));
+    for (const char* earlier : {"manifest.txt", "assets", "fonts"})
+        EXPECT_FALSE(fs::exists(saves / earlier)) << earlier;
+
+    const Words game = onDisplay({"HOME=" + home.path().string(), "SDL_AUDIODRIVER=none", "env", "-u", "XDG_DATA_HOME",
+                                  home.path() / ".local/bin/gloop-groove"});
+    for (const char* run : {"first", "after the saves were deleted"}) {
+        Process played(game);
+        findWindow("Gloop Groove");
+        played.signal(SIGTERM);
+        EXPECT_EQ(played.exitStatus(), 0) << run;
+        EXPECT_TRUE(fs::is_regular_file(saves / "RKSettingsFile.json")) << run;
+        EXPECT_FALSE(fs::exists(resources / "RKSettingsFile.json")) << run;
+        fs::remove_all(saves);
+    }
+}
+
 TEST_F(WindowTest, AChartOfLevelsTakesTapsThroughItsOverlayAndGlidesOnAfterAFlick)
 {
     Process chart(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("sea-chart")}));
@@ -233,9 +270,9 @@ TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
     // An installation that has lost a file.
     const fs::path damaged = scratch.path() / "bin" / "gloop-groove";
     fs::create_directories(damaged.parent_path());
-    fs::create_directories(scratch.path() / "share" / "gloop-groove");
+    fs::create_directories(scratch.path() / "share/games/gloop-groove");
     fs::copy_file(game, damaged);
-    std::ofstream(scratch.path() / "share" / "gloop-groove" / "manifest.txt") << "assets/Lost.png\n";
+    std::ofstream(scratch.path() / "share/games/gloop-groove/manifest.txt") << "assets/Lost.png\n";
 
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{game}, "cannot open the display"},
@@ -243,6 +280,8 @@ TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
         {{game, "--fast"}, "--fast"},
         {{game, "--settings", "nowhere.json"}, "nowhere.json"},
         {{game, "--data-dir", damaged / "below"}, "cannot save in"},
+        {{game, "--data-dir", fs::path(game).parent_path() / "../share/games/gloop-groove/saves"},
+         "among the game's files"},
         {{damaged}, "assets/Lost.png is missing"},
     };
     for (auto [command, message] : cases) {

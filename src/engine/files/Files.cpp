@@ -61,7 +61,7 @@ bool writeAll(int descriptor, std::string_view text)
 fs::path findResources(std::string_view appName)
 {
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / appName;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/games" / appName;
 }
 
 fs::path findDocuments(std::string_view appName)

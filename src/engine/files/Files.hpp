@@ -21,7 +21,8 @@ struct Directories {
     std::filesystem::path temporary;
 };
 
-/// The resources that lie beside the running program, whatever the current directory is.
+/// The resources that lie beside the running program, in ../share/games, whatever the current directory is. Not in
+/// ../share itself: installed into ~/.local, they would share a folder with the documents.
 std::filesystem::path findResources(std::string_view appName);
 /// The app's folder in $XDG_DATA_HOME, or else in ~/.local/share. The first write makes it.
 std::filesystem::path findDocuments(std::string_view appName);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,18 @@ void checkResources(const fs::path& resources)
             throw Error(fmt::format("the file {} is missing", (resources / name).string()));
 }
 
+/// Whether one folder is the other or lies inside it, after links are followed.
+bool overlap(const fs::path& first, const fs::path& second)
+{
+    std::error_code ignored;
+    const fs::path a = fs::weakly_canonical(first, ignored);
+    const fs::path b = fs::weakly_canonical(second, ignored);
+    const auto within = [](const fs::path& inner, const fs::path& outer) {
+        return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+    };
+    return within(a, b) || within(b, a);
+}
+
 } // namespace
 
 Directories prepareDirectories(std::string_view appName, const fs::path& documents)
@@ -36,6 +49,9 @@ Directories prepareDirectories(std::string_view appName, const fs::path& documen
     const Directories directories{.resources = findResources(appName),
                                   .documents = documents.empty() ? findDocuments(appName) : fs::absolute(documents)};
     checkResources(directories.resources);
+    // Deleting the saves to start afresh must never take the game's own files with it.
+    if (overlap(directories.documents, directories.resources))
+        throw Error(fmt::format("cannot save among the game's files in {}", directories.documents.string()));
 
     std::error_code error;
     fs::create_directories(directories.documents, error);

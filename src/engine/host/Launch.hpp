@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Checks that every resource is in its place, and makes the documents directory: the given one, or else the app's
-/// own among the user's data. The temporary directory is left to the host.
+/// own among the user's data. Documents that would share a folder with the resources are refused. The temporary
+/// directory is left to the host.
 Directories prepareDirectories(std::string_view appName, const std::filesystem::path& documents = {});
 
 /// The settings with the JSON object of a file laid over them; without a file, as they are.
