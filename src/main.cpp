@@ -24,7 +24,7 @@ try {
 
     engine::WindowHost host({.content = game::contentConfig(),
                              .directories = engine::prepareDirectories(game::kAppName, dataDir),
-                             .settings = engine::loadBuildSettings(settingsFile)},
+                             .settings = engine::loadBuildSettings(settingsFile, game::kSettingKeys)},
                             {.title = "Gloop Groove", .icon = "assets/Icon.png"});
     game::Application application(host.engine());
     host.run();

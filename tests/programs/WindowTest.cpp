@@ -293,6 +293,21 @@ TEST(LaunchTest, WhatKeepsTheGameFromStartingIsToldInOneLine)
     }
 }
 
+TEST(LaunchTest, ASettingThatIsNotTextOrThatNoPartReadsIsToldOfByItsKey)
+{
+    const engine::TemporaryDirectory scratch;
+    const auto file = scratch.path() / "settings.json";
+    std::ofstream(file) << R"({"appstoreID": 12345, "typoHost": "https://games.example"})";
+
+    Process game({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                  "XDG_DATA_HOME=" + scratch.path().string(), builtProgram("gloop-groove"), "--settings", file},
+                 Process::Errors::read);
+    EXPECT_THAT(game.readAllLines(), ElementsAre(HasSubstr("appstoreID is left out: its value must be text"),
+                                                 HasSubstr("typoHost is not one that the game reads"),
+                                                 HasSubstr("cannot open the display")));
+    EXPECT_EQ(game.exitStatus(), 1);
+}
+
 TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
 {
     Process app(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("text-field-probe")}));

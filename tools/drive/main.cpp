@@ -52,7 +52,7 @@ std::optional<drive::DriverOptions> parseOptions(int argc, char** argv)
 
     config.screenPixels = {1.0 * size.first, 1.0 * size.second};
     config.device = devices.at(device);
-    config.settings = engine::loadBuildSettings(settingsFile);
+    config.settings = engine::loadBuildSettings(settingsFile, game::kSettingKeys);
     config.directories = engine::prepareDirectories(game::kAppName, dataDir);
     return drive::DriverOptions{.engine = std::move(config), .wavFile = wavFile};
 }

@@ -1,14 +1,26 @@
 #include "engine/host/BuildSettings.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace engine {
 
-void BuildSettings::overlay(const Json& object)
+std::vector<std::string> BuildSettings::overlay(const Json& object, std::span<const std::string_view> known)
 {
-    for (const auto& [key, value] : json::asObject(object).items())
-        if (auto text = json::asString(value))
-            set(key, std::move(*text));
+    std::vector<std::string> warnings;
+    for (const auto& [key, value] : json::asObject(object).items()) {
+        auto text = json::asString(value);
+        if (!text) {
+            warnings.push_back(fmt::format("the setting {} is left out: its value must be text, in quotes", key));
+            continue;
+        }
+        if (!known.empty() && std::find(known.begin(), known.end(), key) == known.end())
+            warnings.push_back(fmt::format("the setting {} is not one that the game reads", key));
+        set(key, std::move(*text));
+    }
+    return warnings;
 }
 
 std::string BuildSettings::get(std::string_view key) const

@@ -5,16 +5,20 @@
 #include "engine/base/Json.hpp"
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class BuildSettings {
 public:
     void set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
-    /// Lays the texts of a JSON object over the settings.
-    void overlay(const Json& object);
+    /// Lays the texts of a JSON object over the settings, and gives one line for each entry that is not as it should
+    /// be: a value that is not text, which is left out, and a key outside `known`, which is taken all the same. With no
+    /// known keys, every key is taken without a word.
+    std::vector<std::string> overlay(const Json& object, std::span<const std::string_view> known = {});
 
     /// Empty when the key is not set.
     std::string get(std::string_view key) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace engine {
@@ -60,7 +61,7 @@ Directories prepareDirectories(std::string_view appName, const fs::path& documen
     return directories;
 }
 
-BuildSettings loadBuildSettings(const fs::path& file)
+BuildSettings loadBuildSettings(const fs::path& file, std::span<const std::string_view> known)
 {
     BuildSettings settings;
     if (file.empty())
@@ -71,7 +72,8 @@ BuildSettings loadBuildSettings(const fs::path& file)
     const Json object = json::parse(text.view());
     if (!object.is_object())
         throw Error(fmt::format("cannot read a JSON object from {}", file.string()));
-    settings.overlay(object);
+    for (const std::string& warning : settings.overlay(object, known))
+        std::cerr << file.string() << ": " << warning << '\n';
     return settings;
 }
 

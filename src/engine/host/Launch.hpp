@@ -5,6 +5,7 @@
 #include "engine/host/BuildSettings.hpp"
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -14,8 +15,9 @@ namespace engine {
 /// directory is left to the host.
 Directories prepareDirectories(std::string_view appName, const std::filesystem::path& documents = {});
 
-/// The settings with the JSON object of a file laid over them; without a file, as they are.
-BuildSettings loadBuildSettings(const std::filesystem::path& file);
+/// The settings with the JSON object of a file laid over them; without a file, as they are. An entry that is not text,
+/// or whose key is not among the known ones, is told of on the standard error, one line each.
+BuildSettings loadBuildSettings(const std::filesystem::path& file, std::span<const std::string_view> known = {});
 
 /// Seconds since 1970, by the system's clock.
 double systemTime();

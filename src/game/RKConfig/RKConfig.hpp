@@ -7,10 +7,29 @@
 #include "rkgamekit/LibraryConfig.hpp"
 #include "rkgamekit/services/progress/RKHighScoresManager.hpp"
 
+#include <array>
+#include <string_view>
+
 namespace game {
 
 /// Names the program, the folder of its resources and that of the player's files.
 inline constexpr const char* kAppName = "gloop-groove";
+
+/// Every setting that the game or the library reads: the hosts, ids and keys that a settings file may fill in. A row
+/// for each row of the README's table.
+// clang-format off
+inline constexpr std::array<std::string_view, 41> kSettingKeys{
+    "adsHost", "analyticsHost", "moreGamesHost", "promoHost", "registerHost", "shareHost",
+    "likeAppLink", "likeWebUrl", "makerSiteUrl",
+    "appstoreID", "androidBundle", "storeUrl", "amazonStoreHost",
+    "propertyIdAndroid", "propertyIdIOS", "eventLogKeyAndroid", "eventLogKeyIOS", "appTrackerKey", "tagsGoogleId",
+        "tagsAppleId",
+    "socialAppId", "socialAppToken",
+    "pushHost", "pushAppKey", "pushAppSecret", "pushLinkBaseUrl",
+    "admobHost", "admobSecondHost", "admobTestPublisherId", "hereweadHost", "hereweadSiteUrl", "inmobiHost",
+        "inmobiSandboxHost", "inmobiTestSiteId", "inneractiveHost", "jumpTapPublisherAlias", "madvertiseHost",
+        "madvertiseTestToken", "smaatoPublisherId", "tapitHost", "tapitTestZone"};
+// clang-format on
 
 engine::ContentConfig contentConfig();
 rk::LibraryConfig libraryConfig(const engine::BuildSettings& settings);
