@@ -11,7 +11,8 @@ namespace bench {
 inline constexpr int kFew = 1'000;
 inline constexpr int kMany = 10'000;
 inline constexpr int kMost = 100'000;
-/// Ten times the work may cost this many times as much.
+/// Ten times the work may cost this many times as much: in step with the count, and a fifth more for the caches that
+/// the larger size outgrows. A cost that grows with the square of the count reads about 100.
 inline constexpr double kMaxRatio = 12;
 
 /// The size is `state.range(0)`.

@@ -18,7 +18,9 @@ struct BySize {
     bool operator()(const std::string& a, const std::string& b) const { return std::stol(a) < std::stol(b); }
 };
 
-/// The usual table, followed by the ratios of the benchmarks that ran at both sizes.
+/// The usual table, followed by the ratios of the benchmarks that ran at sizes ten times apart. A ratio over the aim is
+/// said so, and the exit status stays 0: timings move with whatever else the machine runs, so a miss is for a person to
+/// look into, on a quiet machine, and not for a script to fail on.
 class ScalingReporter : public benchmark::ConsoleReporter {
 public:
     ScalingReporter() : ConsoleReporter(OO_Tabular) {}
@@ -45,9 +47,11 @@ public:
                 if (std::stol(many->first) != 10 * std::stol(few->first))
                     continue;
                 const double ratio = many->second / few->second;
+                const bool within = ratio <= bench::kMaxRatio;
                 GetOutputStream() << fmt::format(
-                    "{:<24} {:>6} cost {:5.1f} times as much as {:>5}: {} the limit of {}\n", name, many->first, ratio,
-                    few->first, ratio <= bench::kMaxRatio ? "within" : "OVER", bench::kMaxRatio);
+                    "{:<24} {:>6} cost {:5.1f} times as much as {:>5}: {} the aim of {}, {}\n", name, many->first,
+                    ratio, few->first, within ? "within" : "MISSES", bench::kMaxRatio,
+                    within ? "where 10 is in step with the count" : "so the cost grows faster than the count");
             }
         }
     }
