@@ -32,7 +32,7 @@ void checkResources(const fs::path& resources)
 }
 
 /// Whether one folder is the other or lies inside it, after links are followed.
-bool overlap(const fs::path& first, const fs::path& second)
+bool foldersOverlap(const fs::path& first, const fs::path& second)
 {
     std::error_code ignored;
     const fs::path a = fs::weakly_canonical(first, ignored);
@@ -51,7 +51,7 @@ Directories prepareDirectories(std::string_view appName, const fs::path& documen
                                   .documents = documents.empty() ? findDocuments(appName) : fs::absolute(documents)};
     checkResources(directories.resources);
     // Deleting the saves to start afresh must never take the game's own files with it.
-    if (overlap(directories.documents, directories.resources))
+    if (foldersOverlap(directories.documents, directories.resources))
         throw Error(fmt::format("cannot save among the game's files in {}", directories.documents.string()));
 
     std::error_code error;
