@@ -39,6 +39,7 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , nativeInfo(engine, platform)
 
     , rating{engine, settings, analytics, config.configRK, config.rating}
+    , purchases(engine.files, engine.console, tableToFile)
     , credits{engine.runtime, engine.console, tableToFile, config.credits}
     , adServices{engine, config.configRK, screen, platform, loader, notifications, timer, ui, nativeInfo}
     , ads{adServices, credits, config.ads}
@@ -47,7 +48,7 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
 
     , registration(engine, settings, nativeInfo, config.registration.of(config.configRK.store),
                    [this] { engine.social().publishInstall(config.fb.appId); })
-    , products{engine.runtime, tableToFile, credits, config.products}
+    , products{{engine.runtime, engine.console, tableToFile, purchases, credits}, config.products}
     , shop{engine.alerts, notifications, analytics, products}
     , debug{engine, screen, timer}
     , backKeyListeners{engine.runtime, engine.console}
@@ -66,7 +67,7 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
                                    .analyticsV1 = {engine, config.configRK, platform, config.analytics, analytics},
                                    .fbV1 = {engine, settings, config.fb},
                                    .fbV2 = {engine, timer, settings, analytics, config.fb},
-                                   .productsDBV1 = {engine.runtime, engine.files, engine.console, credits},
+                                   .productsDBV1 = {engine.runtime, engine.files, engine.console, credits, purchases},
                                    .style = {engine, loader, screen, timer, tweens, sheets, widget, audio},
                                    .configRKStyle = config.configRKStyle});
     engine.scenes.resolver = [this](const std::string& name) { return loader.require<engine::SceneModule>(name); };

@@ -89,6 +89,8 @@ public:
 
     // Rating, credits, ads and sound.
     RKRating rating;
+    /// Finishes a purchase that a killed run left, before the credits and the products read their files.
+    PurchaseJournal purchases;
     RKCredits credits;
     const AdServices adServices;
     RKAds ads;

@@ -26,8 +26,12 @@ const ProductsDBRules RKProductsDBV1::kRules{
     .hasBonusAndCount = false, .columnType = "CHAR", .consumablesAreNeverBought = true};
 
 RKProductsDBV1::RKProductsDBV1(ProductsDBV1Services services)
-    : rkdb_(services.files, services.console),
-      current_({.runtime = services.runtime, .credits = services.credits, .rkdb = rkdb_}, kRules)
+    : rkdb_(services.files, services.console), current_({.runtime = services.runtime,
+                                                         .console = services.console,
+                                                         .credits = services.credits,
+                                                         .purchases = services.purchases,
+                                                         .rkdb = rkdb_},
+                                                        kRules)
 {}
 
 std::optional<RKProductsDBV1::Product> RKProductsDBV1::getProduct(std::string_view name) const
@@ -58,10 +62,10 @@ void RKProductsDBV1::createDB(const Catalogue& catalogue)
     current_.createDB(rows);
 }
 
-void RKProductsDBV1::buyProduct(Product& product)
+bool RKProductsDBV1::buyProduct(Product& product)
 {
     refuseWithoutPrice(product, "buyProduct");
-    current_.buyProduct(product);
+    return current_.buyProduct(product);
 }
 
 void RKProductsDBV1::chargeCreditsForProduct(const Product& product)

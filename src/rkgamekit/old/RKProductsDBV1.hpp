@@ -21,6 +21,7 @@ struct ProductsDBV1Services {
     engine::Files& files;
     const engine::Console& console;
     RKCredits& credits;
+    PurchaseJournal& purchases;
 };
 
 struct ProductV1 {
@@ -71,8 +72,9 @@ public:
     void createDB(const Catalogue& catalogue);
 
     /// Charges the price and grants the credits, checking no balance, and saves the product's row if it has one.
-    /// A product without a price is refused before anything changes.
-    void buyProduct(Product& product);
+    /// A product without a price is refused before anything changes. False, and a line that says why, when the row
+    /// or the credits cannot be saved; then nothing has changed.
+    [[nodiscard]] bool buyProduct(Product& product);
     void purchaseCreditsForProduct(const Product& product) { current_.purchaseCreditsForProduct(product); }
     /// Refuses a product without a price.
     void chargeCreditsForProduct(const Product& product);

@@ -135,7 +135,7 @@ TEST_F(RKProductsDBV1Test, AConsumableIsNeverBoughtAndCanBeBoughtWhileTheCredits
 
     for (int purchase = 0; purchase < 3; ++purchase) {
         ASSERT_TRUE(products().canBuyProductWithCredits(potion));
-        products().buyProduct(potion);
+        EXPECT_TRUE(products().buyProduct(potion));
         EXPECT_FALSE(products().alreadyBoughtProduct(potion));
     }
 
@@ -149,15 +149,15 @@ TEST_F(RKProductsDBV1Test, AProductWhoseCreditsAreHeldIsBoughtWhateverThePlayerH
 {
     products().createDB(catalogue);
     ProductV1Product sword = get("sword");
-    products().buyProduct(sword);
+    EXPECT_TRUE(products().buyProduct(sword));
 
     EXPECT_TRUE(products().alreadyBoughtProduct(sword));
     lib().credits.setCredits("coin", 100);
     EXPECT_FALSE(products().canBuyProductWithCredits(sword));
 
     // The purchase checks no balance, and counts nothing.
-    products().buyProduct(sword);
-    products().buyProduct(sword);
+    EXPECT_TRUE(products().buyProduct(sword));
+    EXPECT_TRUE(products().buyProduct(sword));
     EXPECT_EQ(balance("coin"), 92);
     EXPECT_EQ(balance("sword"), 3);
     EXPECT_EQ(storedRows().back(),
@@ -174,13 +174,13 @@ TEST_F(RKProductsDBV1Test, AProductGivenInCodeIsBoughtWithoutARowAndOneWithoutAP
     products().addNewProduct(
         {.name = "cape", .purchaseCredits = {{"cape", 1}}, .chargeCredits = CreditList{{"coin", 2}}});
     ProductV1Product cape = get("cape");
-    EXPECT_NO_THROW(products().buyProduct(cape));
+    EXPECT_TRUE(products().buyProduct(cape));
     EXPECT_EQ(balance("coin"), 8);
     EXPECT_EQ(balance("cape"), 1);
 
     products().createDB(catalogue);
     ProductV1Product gift = get("gift");
-    EXPECT_THROW(products().buyProduct(gift), engine::Error);
+    EXPECT_THROW(static_cast<void>(products().buyProduct(gift)), engine::Error);
     EXPECT_THROW(products().chargeCreditsForProduct(gift), engine::Error);
     EXPECT_EQ(balance("gem"), 0);
     EXPECT_EQ(balance("coin"), 8);
@@ -193,7 +193,7 @@ TEST_F(RKProductsDBV1Test, ItSharesTheTableWithTheCurrentDatabaseAndNeitherChang
 {
     products().createDB(catalogue);
     const RKDB rkdb(engine().files, engine().console);
-    RKProductsDB current({engine().runtime, lib().credits, rkdb});
+    RKProductsDB current({engine().runtime, engine().console, lib().credits, lib().purchases, rkdb});
     EXPECT_EQ(columns().size(), 5);
     EXPECT_EQ(current.getProduct("potion")->row().chargeCredits, (CreditList{{"coin", 3}}));
 
@@ -201,10 +201,10 @@ TEST_F(RKProductsDBV1Test, ItSharesTheTableWithTheCurrentDatabaseAndNeitherChang
     shutDown();
     engine().files.remove(RKDB::kFileName, engine::Directory::documents);
     const RKDB fresh(engine().files, engine().console);
-    RKProductsDB later({engine().runtime, lib().credits, fresh});
+    RKProductsDB later({engine().runtime, engine().console, lib().credits, lib().purchases, fresh});
     later.createDB({{"sword", {.purchaseCredits = {{"sword", 1}}, .chargeCredits = CreditList{{"coin", 4}}}}});
     ProductV1Product sword = get("sword");
-    products().buyProduct(sword);
+    EXPECT_TRUE(products().buyProduct(sword));
 
     EXPECT_EQ(columns().size(), 7);
     EXPECT_EQ(balance("coin"), 6);

@@ -12,10 +12,11 @@ public:
 
     virtual bool canSellProduct(const RKProduct& product) const = 0;
     virtual bool canRefundProduct(const RKProduct& product) const = 0;
-    /// Gives the price back and takes what was granted. The bonus stays.
-    virtual void sellProduct(const RKProduct& product) = 0;
+    /// Gives the price back and takes what was granted. The bonus stays. False when it could not be saved, and then
+    /// nothing has changed.
+    [[nodiscard]] virtual bool sellProduct(const RKProduct& product) = 0;
     /// The same, and takes the bonus too.
-    virtual void refundProduct(const RKProduct& product) = 0;
+    [[nodiscard]] virtual bool refundProduct(const RKProduct& product) = 0;
 };
 
 class ProductStore {
@@ -25,8 +26,9 @@ public:
     virtual bool alreadyBoughtProduct(const RKProduct& product) const = 0;
     /// False for a product without a price.
     virtual bool hasEnoughChargedCredits(const RKProduct& product) const = 0;
-    /// Charges, grants and counts, without looking at the balances.
-    virtual void buyProduct(const RKProduct& product) = 0;
+    /// Charges, grants and counts, without looking at the balances. False when it could not be saved, and then
+    /// nothing has changed.
+    [[nodiscard]] virtual bool buyProduct(const RKProduct& product) = 0;
     /// Only grants, with the bonus.
     virtual void purchaseCreditsForProduct(const RKProduct& product) = 0;
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rk {
 
@@ -37,6 +38,11 @@ public:
     double removeCredits(std::string_view name, double quantity = 1, SaveMode mode = SaveMode::save);
 
     void saveCredits();
+
+    /// Every balance, as a purchase writes them all at once.
+    const engine::Json& balances() const { return balances_; }
+    /// Puts back what `balances` gave, without saving, when a purchase could not be made.
+    void restoreBalances(engine::Json balances) { balances_ = std::move(balances); }
 
 private:
     std::optional<double> balanceOf(std::string_view name) const;

@@ -3,6 +3,8 @@
 #include "engine/base/Error.hpp"
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace rk {
@@ -20,11 +22,11 @@ CreditList priceOf(const RKProduct& product)
 
 } // namespace
 
-RKProducts::RKProducts(engine::Runtime& runtime, RKTableToFile& tableToFile, RKCredits& credits,
-                       std::optional<RKProductsConfig> catalogue)
-    : tableToFile_(tableToFile), credits_(credits), catalogue_(std::move(catalogue)),
-      statistics_(json::asObject(tableToFile.read(kFileName))),
-      systemListener_(saveOnLeaving(runtime, [this] { save(); }))
+RKProducts::RKProducts(RKProductsServices services, std::optional<RKProductsConfig> catalogue)
+    : console_(services.console), tableToFile_(services.tableToFile), purchases_(services.purchases),
+      credits_(services.credits), catalogue_(std::move(catalogue)),
+      statistics_(json::asObject(tableToFile_.read(kFileName))),
+      systemListener_(saveOnLeaving(services.runtime, [this] { save(); }))
 {
     if (catalogue_)
         for (auto& [name, product] : *catalogue_)
@@ -87,39 +89,69 @@ int RKProducts::getPurchaseCount(const RKProduct& product) const
 void RKProducts::resetPurchaseCount(const RKProduct& product)
 {
     setCount(product, kPurchaseCount, 0);
+    save();
 }
 
-void RKProducts::buyProduct(const RKProduct& product)
+bool RKProducts::buyProduct(const RKProduct& product)
 {
     if (!product.productIsCreditPurchaseable())
         throw engine::Error("ERROR : RKProduct : buyProduct - " + product.name + " has no chargeCredits");
-    chargeCreditsForProduct(product);
-    purchaseCreditsForProduct(product);
-    countOne(product, kPurchaseCount);
+    return moveTogether("buyProduct", "bought", product, [&] {
+        take(*product.chargeCredits);
+        give(product.purchaseCredits);
+        give(product.extraCredits);
+        countOne(product, kPurchaseCount);
+    });
 }
 
-void RKProducts::sellProduct(const RKProduct& product)
+bool RKProducts::sellProduct(const RKProduct& product)
 {
-    give(priceOf(product));
-    take(product.purchaseCredits);
-    countOne(product, kSellingCount);
+    return moveTogether("sellProduct", "sold", product, [&] {
+        give(priceOf(product));
+        take(product.purchaseCredits);
+        countOne(product, kSellingCount);
+    });
 }
 
-void RKProducts::refundProduct(const RKProduct& product)
+bool RKProducts::refundProduct(const RKProduct& product)
 {
-    take(product.extraCredits);
-    sellProduct(product);
+    return moveTogether("refundProduct", "refunded", product, [&] {
+        give(priceOf(product));
+        take(product.purchaseCredits);
+        take(product.extraCredits);
+        countOne(product, kSellingCount);
+    });
 }
 
 void RKProducts::purchaseCreditsForProduct(const RKProduct& product)
 {
     give(product.purchaseCredits);
     give(product.extraCredits);
+    credits_.saveCredits();
 }
 
 void RKProducts::chargeCreditsForProduct(const RKProduct& product)
 {
     take(priceOf(product));
+    credits_.saveCredits();
+}
+
+bool RKProducts::moveTogether(const char* operation, const char* done, const RKProduct& product,
+                              const std::function<void()>& moves)
+{
+    engine::Json credits = credits_.balances();
+    engine::Json statistics = statistics_;
+    moves();
+    const PurchaseRecord purchase{.credits = credits_.balances(), .statistics = statistics_};
+    if (const auto failure = purchases_.commit(purchase)) {
+        credits_.restoreBalances(std::move(credits));
+        statistics_ = std::move(statistics);
+        console_.print(
+            fmt::format("ERROR : RKProducts : {} - \"{}\" was not {}: {}", operation, product.name, done, *failure));
+        return false;
+    }
+    purchases_.complete(purchase);
+    return true;
 }
 
 bool RKProducts::holds(const CreditList& list) const
@@ -131,13 +163,13 @@ bool RKProducts::holds(const CreditList& list) const
 void RKProducts::give(const CreditList& list)
 {
     for (const auto& [name, quantity] : list)
-        credits_.addCredits(name, quantity);
+        credits_.addCredits(name, quantity, SaveMode::noSave);
 }
 
 void RKProducts::take(const CreditList& list)
 {
     for (const auto& [name, quantity] : list)
-        credits_.removeCredits(name, quantity);
+        credits_.removeCredits(name, quantity, SaveMode::noSave);
 }
 
 int RKProducts::countOf(const RKProduct& product, const char* counter) const
@@ -151,7 +183,6 @@ void RKProducts::setCount(const RKProduct& product, const char* counter, double 
     if (!record.is_object())
         record = engine::Json::object();
     record[counter] = count;
-    save();
 }
 
 void RKProducts::countOne(const RKProduct& product, const char* counter)

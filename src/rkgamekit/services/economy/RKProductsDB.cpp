@@ -1,5 +1,7 @@
 #include "rkgamekit/services/economy/RKProductsDB.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace rk {
@@ -146,29 +148,77 @@ void RKProductsDB::createDB(const std::map<std::string, RKProductRow, std::less<
     }
 }
 
-void RKProductsDB::buyProduct(Product& product)
+bool RKProductsDB::buyProduct(Product& product)
 {
-    chargeCreditsForProduct(product);
-    purchaseCreditsForProduct(product);
+    RKProductRow row = product.row_;
     if (rules_.hasBonusAndCount)
-        ++product.row_.purchaseCount;
-    if (product.id_)
-        table_.save({*product.id_, product.row_});
-    else if (const auto added = addedProducts_.find(product.row_.name); added != addedProducts_.end())
-        added->second.row_.purchaseCount = product.row_.purchaseCount;
+        ++row.purchaseCount;
+    const auto added = product.id_ ? addedProducts_.end() : addedProducts_.find(row.name);
+    if (rules_.hasBonusAndCount && !product.id_ && added == addedProducts_.end())
+        return refuse(product, db_.isOpen() ? "it has no row to count it in" : "the database is closed");
+
+    engine::Json before = services_.credits.balances();
+    charge(product);
+    grant(product);
+    PurchaseRecord purchase{.credits = services_.credits.balances()};
+    if (product.id_ && rules_.hasBonusAndCount)
+        purchase.row = ProductCount{*product.id_, row.purchaseCount};
+
+    // The row is written first, in a transaction that the journal's commit closes: the database refuses before
+    // anything is charged, and the journal holds the count from then on.
+    std::optional<std::string> failure;
+    bool journaled = false;
+    const auto commit = [&] {
+        if (product.id_ && !table_.save({*product.id_, row}))
+            failure = "its row could not be written";
+        else
+            failure = services_.purchases.commit(purchase);
+        journaled = !failure;
+        return journaled;
+    };
+    if (product.id_ ? !db_.transaction(commit) : !commit()) {
+        services_.credits.restoreBalances(std::move(before));
+        if (journaled)
+            services_.purchases.drop();
+        return refuse(product, failure.value_or(db_.errorText()));
+    }
+    if (added != addedProducts_.end())
+        added->second.row_.purchaseCount = row.purchaseCount;
+    product.row_ = std::move(row);
+    services_.purchases.complete(purchase);
+    return true;
 }
 
 void RKProductsDB::purchaseCreditsForProduct(const Product& product)
 {
-    for (const CreditList* list : {&product.row().purchaseCredits, &product.row().extraCredits})
-        for (const auto& [name, quantity] : *list)
-            services_.credits.addCredits(name, quantity);
+    grant(product);
+    services_.credits.saveCredits();
 }
 
 void RKProductsDB::chargeCreditsForProduct(const Product& product)
 {
+    charge(product);
+    services_.credits.saveCredits();
+}
+
+void RKProductsDB::charge(const Product& product)
+{
     for (const auto& [name, quantity] : product.row().chargeCredits.value_or(CreditList()))
-        services_.credits.removeCredits(name, quantity);
+        services_.credits.removeCredits(name, quantity, SaveMode::noSave);
+}
+
+void RKProductsDB::grant(const Product& product)
+{
+    for (const CreditList* list : {&product.row().purchaseCredits, &product.row().extraCredits})
+        for (const auto& [name, quantity] : *list)
+            services_.credits.addCredits(name, quantity, SaveMode::noSave);
+}
+
+bool RKProductsDB::refuse(const Product& product, std::string_view reason) const
+{
+    services_.console.print(
+        fmt::format("ERROR : RKProductsDB : buyProduct - \"{}\" was not bought: {}", product.row().name, reason));
+    return false;
 }
 
 RKProductsDB::Product RKProductsDB::productFor(const RKProduct& product) const
@@ -194,10 +244,10 @@ bool RKProductsDB::hasEnoughChargedCredits(const RKProduct& product) const
     return productFor(product).hasEnoughChargedCredits();
 }
 
-void RKProductsDB::buyProduct(const RKProduct& product)
+bool RKProductsDB::buyProduct(const RKProduct& product)
 {
     Product known = productFor(product);
-    buyProduct(known);
+    return buyProduct(known);
 }
 
 void RKProductsDB::purchaseCreditsForProduct(const RKProduct& product)

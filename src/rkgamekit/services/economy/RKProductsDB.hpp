@@ -1,13 +1,14 @@
 // A second products store, which keeps the catalogue and the purchase counts in the "product" table of the library's
 // database in place of a configuration and a JSON file. It has fewer operations than RKProducts: it neither sells nor
 // refunds. A product counts as bought when every credit that it grants is non-zero, so one that grants none is bought
-// from the start.
+// from the start. A purchase is one step: its credits and its count both change, or neither does.
 #pragma once
 
 #include "engine/Runtime.hpp"
 #include "engine/db/PersistentClass.hpp"
 #include "rkgamekit/core/stores/RKDB.hpp"
 #include "rkgamekit/services/economy/ProductStore.hpp"
+#include "rkgamekit/services/economy/PurchaseJournal.hpp"
 #include "rkgamekit/services/economy/RKCredits.hpp"
 
 #include <cstdint>
@@ -20,7 +21,9 @@ namespace rk {
 
 struct RKProductsDBServices {
     engine::Runtime& runtime;
+    const engine::Console& console;
     RKCredits& credits;
+    PurchaseJournal& purchases;
     const RKDB& rkdb;
 };
 
@@ -110,8 +113,9 @@ public:
 
     std::int64_t getPurchaseCount(const Product& product) const { return product.row().purchaseCount; }
     /// Charges, grants and counts, and saves the count in the product's row; a product added at run time keeps it
-    /// in memory.
-    void buyProduct(Product& product);
+    /// in memory. When the count cannot be kept (the database is closed, the row cannot be written, a product has
+    /// no row) or the credits cannot be saved, it answers false and prints why, and nothing has changed.
+    [[nodiscard]] bool buyProduct(Product& product);
     /// Grants `purchaseCredits` and `extraCredits` only.
     void purchaseCreditsForProduct(const Product& product);
     /// Removes the price only.
@@ -120,11 +124,15 @@ public:
     // What the shop asks, by the product's name.
     bool alreadyBoughtProduct(const RKProduct& product) const override;
     bool hasEnoughChargedCredits(const RKProduct& product) const override;
-    void buyProduct(const RKProduct& product) override;
+    [[nodiscard]] bool buyProduct(const RKProduct& product) override;
     void purchaseCreditsForProduct(const RKProduct& product) override;
 
 private:
     Product productFor(const RKProduct& product) const;
+    // These two change the balances in memory only.
+    void charge(const Product& product);
+    void grant(const Product& product);
+    bool refuse(const Product& product, std::string_view reason) const;
 
     RKProductsDBServices services_;
     ProductsDBRules rules_;

@@ -38,7 +38,10 @@ void RKShop::buyWithCredits(const RKProduct& product)
         refuse(product, "Oops!", "Not enough credits to make purchase.");
         return;
     }
-    products_.buyProduct(product);
+    if (!products_.buyProduct(product)) {
+        refuse(product, "Oops!", "The purchase could not be saved.");
+        return;
+    }
     analytics_.sendEventHit("RK-Product", "Virtual Purchase", product.name);
     notifications_.notify(kNotificationDidBuy, product);
 }
@@ -46,16 +49,16 @@ void RKShop::buyWithCredits(const RKProduct& product)
 void RKShop::sellWithCredits(const RKProduct& product)
 {
     if (ProductReturns* returns = products_.returns(); returns && returns->canSellProduct(product)) {
-        returns->sellProduct(product);
-        notifications_.notify(kNotificationDidSell, product);
+        if (returns->sellProduct(product))
+            notifications_.notify(kNotificationDidSell, product);
     }
 }
 
 void RKShop::refundWithCredits(const RKProduct& product)
 {
     if (ProductReturns* returns = products_.returns(); returns && returns->canRefundProduct(product)) {
-        returns->refundProduct(product);
-        notifications_.notify(kNotificationDidRefund, product);
+        if (returns->refundProduct(product))
+            notifications_.notify(kNotificationDidRefund, product);
     }
 }
 

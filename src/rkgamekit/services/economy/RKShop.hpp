@@ -15,7 +15,7 @@ namespace rk {
 using ShopNotification = Notification<void(const RKProduct&)>;
 
 inline constexpr ShopNotification kNotificationDidBuy{"ShopNotificationDidBuy"};
-/// It was bought already, the credits did not suffice, or the player refused an offer.
+/// It was bought already, the credits did not suffice, the purchase could not be saved, or the player refused an offer.
 inline constexpr ShopNotification kNotificationDidNotBuy{"ShopNotificationDidNotBuy"};
 inline constexpr ShopNotification kNotificationDidSell{"ShopNotificationDidSell"};
 inline constexpr ShopNotification kNotificationDidRefund{"ShopNotificationDidRefund"};
@@ -36,9 +36,9 @@ public:
     /// Grants the product's credits: no charge, no count and no notification.
     void unlockProduct(const RKProduct& product) { products_.purchaseCreditsForProduct(product); }
 
-    /// An alert tells the player when the credits do not suffice.
+    /// An alert tells the player when the credits do not suffice, or the purchase could not be saved.
     void buyWithCredits(const RKProduct& product);
-    // These two do nothing, silently, unless the player has what they take back.
+    // These two do nothing, silently, unless the player has what they take back and it can be saved.
     void sellWithCredits(const RKProduct& product);
     void refundWithCredits(const RKProduct& product);
 

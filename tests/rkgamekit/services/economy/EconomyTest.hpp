@@ -29,6 +29,15 @@ struct EconomyTest : test::LibraryTest {
         engine().files.write(file, engine::Directory::documents, text);
     }
 
+    /// Every write fails from now on, as on a full disk.
+    void failEveryWrite()
+    {
+        engine().files.beforeStep = [](engine::FileStep step, const auto&) {
+            return step == engine::FileStep::write ? std::make_error_code(std::errc::no_space_on_device)
+                                                   : std::error_code();
+        };
+    }
+
     engine::Json saved(std::string_view file)
     {
         return engine::json::parse(engine().files.read(file, engine::Directory::documents).value_or(""));

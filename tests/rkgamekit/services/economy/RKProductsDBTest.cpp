@@ -1,34 +1,18 @@
 #include "rkgamekit/services/economy/RKProductsDB.hpp"
 
-#include "rkgamekit/services/economy/EconomyTest.hpp"
+#include "rkgamekit/services/economy/ProductsDBTest.hpp"
 
 namespace rk {
 namespace {
 
 using Product = RKProductsDB::Product;
 
-struct RKProductsDBTest : EconomyTest {
-    RKProductsDB& db()
-    {
-        if (!db_) {
-            rkdb_.emplace(engine().files, engine().console);
-            db_.emplace(RKProductsDBServices{engine().runtime, lib().credits, *rkdb_});
-        }
-        return *db_;
-    }
-
+struct RKProductsDBTest : ProductsDBTest {
     Product get(std::string_view name)
     {
         auto found = db().getProduct(name);
         EXPECT_TRUE(found) << name;
         return found ? *found : db().addProductFunctions({});
-    }
-
-    void shutDown() override
-    {
-        db_.reset();
-        rkdb_.reset();
-        EconomyTest::shutDown();
     }
 
     /// A sword costs 4 coins and cannot be bought twice; a potion costs 3 and can; a map costs 1 and grants nothing.
@@ -42,10 +26,6 @@ struct RKProductsDBTest : EconomyTest {
         {"map", {.chargeCredits = CreditList{{"coin", 1}}}},
         {"gift", {.purchaseCredits = {{"gem", 5}}}},
     };
-
-private:
-    std::optional<RKDB> rkdb_;
-    std::optional<RKProductsDB> db_;
 };
 
 TEST_F(RKProductsDBTest, TheCatalogueGoesIntoRowsThatAreFoundByName)
@@ -75,7 +55,7 @@ TEST_F(RKProductsDBTest, APurchaseMovesTheCreditsAndCountsInTheRow)
     Product sword = get("sword");
     ASSERT_TRUE(db().canBuyProductWithCredits(sword));
 
-    db().buyProduct(sword);
+    EXPECT_TRUE(db().buyProduct(sword));
 
     EXPECT_EQ(balance("coin"), 6);
     EXPECT_EQ(balance("sword"), 1);
@@ -98,8 +78,8 @@ TEST_F(RKProductsDBTest, EachCallOfCreateDBListsEveryProductAgainAndTheFirstIsFo
     db().createDB(catalogue);
     db().createDB(catalogue);
     Product first = get("Nemo's potion");
-    db().buyProduct(first);
-    db().buyProduct(first);
+    EXPECT_TRUE(db().buyProduct(first));
+    EXPECT_TRUE(db().buyProduct(first));
 
     EXPECT_EQ(get("Nemo's potion").id(), first.id());
     EXPECT_EQ(db().getPurchaseCount(get("Nemo's potion")), 2);
@@ -120,7 +100,7 @@ TEST_F(RKProductsDBTest, AProductAddedAtRunTimeComesFirstAndCountsInMemory)
     Product sword = get("sword");
     EXPECT_FALSE(sword.id());
     EXPECT_EQ(sword.chargedCreditsOfType("coin"), 1);
-    db().buyProduct(sword);
+    EXPECT_TRUE(db().buyProduct(sword));
     EXPECT_EQ(balance("coin"), 9);
     EXPECT_EQ(db().getPurchaseCount(get("sword")), 1);
 
@@ -176,6 +156,24 @@ TEST_F(RKProductsDBTest, TheConnectionClosesWhenTheAppExits)
     db().createDB(catalogue);
     engine().sendSystemEvent(engine::SystemEvent::exit);
     EXPECT_FALSE(db().getProduct("sword"));
+}
+
+TEST_F(RKProductsDBTest, APurchaseThatCannotBeCountedChargesNothingAndSaysSo)
+{
+    db().createDB(catalogue);
+    Product potion = get("Nemo's potion");
+    engine().sendSystemEvent(engine::SystemEvent::exit);
+
+    EXPECT_FALSE(db().buyProduct(potion));
+
+    EXPECT_EQ(balance("coin"), 10);
+    EXPECT_EQ(balance("potion"), 0);
+    EXPECT_EQ(db().getPurchaseCount(potion), 0);
+    EXPECT_THAT(console, testing::Contains("ERROR : RKProductsDB : buyProduct - \"Nemo's potion\" was not bought: "
+                                           "the database is closed"));
+    shutDown();
+    EXPECT_EQ(balance("coin"), 10);
+    EXPECT_EQ(db().getPurchaseCount(get("Nemo's potion")), 0);
 }
 
 TEST_F(RKProductsDBTest, TheShopSellsFromTheTable)

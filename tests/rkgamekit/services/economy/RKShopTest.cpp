@@ -23,7 +23,7 @@ TEST_F(RKProductsTest, TheCatalogueAnswersByName)
 
     lib().products.addNewProduct({.name = "hints"});
     EXPECT_FALSE(lib().products.canBuyProductWithCredits(product("hints")));
-    EXPECT_THROW(lib().products.buyProduct(product("hints")), engine::Error);
+    EXPECT_THROW(static_cast<void>(lib().products.buyProduct(product("hints"))), engine::Error);
 
     shutDown();
     libraryConfig.products.reset();
@@ -33,9 +33,9 @@ TEST_F(RKProductsTest, TheCatalogueAnswersByName)
 TEST_F(RKProductsTest, AProductIsOwnedByItsCreditsOrElseByItsCount)
 {
     for (const char* name : {"skin", "tip"}) {
-        lib().products.buyProduct(product(name));
+        EXPECT_TRUE(lib().products.buyProduct(product(name)));
         EXPECT_FALSE(lib().products.canBuyProductWithCredits(product(name)));
-        lib().products.sellProduct(product(name));
+        EXPECT_TRUE(lib().products.sellProduct(product(name)));
     }
     shutDown();
 
@@ -51,8 +51,8 @@ TEST_F(RKProductsTest, AProductIsOwnedByItsCreditsOrElseByItsCount)
 TEST_F(RKProductsTest, CountsOfTheWrongShapeStartFromZero)
 {
     store(RKProducts::kFileName, R"({"tip":7,"skin":{"purchaseCount":"x"}})");
-    lib().products.buyProduct(product("tip"));
-    lib().products.buyProduct(product("skin"));
+    EXPECT_TRUE(lib().products.buyProduct(product("tip")));
+    EXPECT_TRUE(lib().products.buyProduct(product("skin")));
     EXPECT_EQ(saved(RKProducts::kFileName),
               engine::json::parse(R"({"tip":{"purchaseCount":1},"skin":{"purchaseCount":1}})"));
 }
@@ -136,6 +136,27 @@ TEST_F(RKShopTest, AProductThatGrantsNothingPaysBackOncePerPurchase)
     shop.buy(&product("tip"));
     tryToCashIn();
     EXPECT_THAT(news, ElementsAre("bought tip, 9 left", "sold tip, 10 left"));
+}
+
+TEST_F(RKShopTest, WhatCannotBeSavedIsNeitherBoughtNorRefundedNorAnnounced)
+{
+    shop.buy(&product("hints"));
+    failEveryWrite();
+    shop.buy(&product("hints"));
+    shop.refundWithCredits(product("hints"));
+
+    EXPECT_THAT(news, ElementsAre("bought hints, 5 left", "no hints, 5 left"));
+    EXPECT_EQ(alert(), "Oops! | The purchase could not be saved. [OK]");
+    EXPECT_THAT(tracker->events, Contains(EventHit{"RK-Product", "Virtual Purchase", "hints"}).Times(1));
+    EXPECT_EQ(balance("hint"), 4);
+    EXPECT_EQ(lib().products.getPurchaseCount(product("hints")), 1);
+    EXPECT_THAT(console, Contains("ERROR : RKProducts : buyProduct - \"hints\" was not bought: RKPurchaseJournal.json "
+                                  "could not be written (No space left on device)")
+                             .Times(1));
+    shutDown();
+    EXPECT_EQ(balance("coin"), 5);
+    EXPECT_EQ(balance("hint"), 4);
+    EXPECT_EQ(lib().products.getPurchaseCount(product("hints")), 1);
 }
 
 TEST_F(RKShopTest, AnOfferBuysOnlyWhenItIsAccepted)

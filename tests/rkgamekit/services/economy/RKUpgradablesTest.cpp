@@ -48,6 +48,18 @@ TEST_F(RKUpgradablesTest, EachUpgradeBuysTheNextLevelAndTheLevelOutlivesTheApp)
     EXPECT_EQ(make(threeLevels()).getLevel(), 3);
 }
 
+TEST_F(RKUpgradablesTest, AnUpgradeThatCannotBeSavedLeavesTheLevelAndIsNotAnnounced)
+{
+    RKUpgradable item = make(threeLevels());
+    failEveryWrite();
+
+    EXPECT_TRUE(item.upgrade("coins"));
+
+    EXPECT_EQ(item.getLevel(), 1);
+    EXPECT_EQ(balance("coin"), 10);
+    EXPECT_THAT(upgraded, IsEmpty());
+}
+
 TEST_F(RKUpgradablesTest, AtTheTopNothingIsChargedAndThereIsNoNextLevel)
 {
     RKUpgradable item = make(threeLevels());
