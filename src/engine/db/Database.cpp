@@ -77,7 +77,7 @@ std::optional<double> Row::number(std::string_view column) const
     return std::nullopt;
 }
 
-Database::Database(const std::filesystem::path& path)
+Database::Database(const std::filesystem::path& path) : path_(path)
 {
     try {
         connection_ = std::make_unique<Connection>(SQLite::Database(path, kOpenFlags));

@@ -63,6 +63,8 @@ public:
     ~Database();
 
     bool isOpen() const { return connection_ != nullptr; }
+    /// The file that it was opened on.
+    const std::filesystem::path& path() const { return path_; }
     /// Closes the file; a closed database refuses every statement. Closing twice changes nothing.
     void close();
     /// The message of the last open or statement that failed, or empty.
@@ -87,6 +89,7 @@ private:
 
     Outcome fail(std::string message);
 
+    std::filesystem::path path_;
     std::unique_ptr<Connection> connection_;
     std::string errorText_;
 };

@@ -1,5 +1,9 @@
 #include "rkgamekit/core/stores/RKDB.hpp"
 
+#include "engine/db/Install.hpp"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -11,7 +15,15 @@ RKDB::RKDB(engine::Files& files, const engine::Console& console)
 
 CopyResult RKDB::copyDefaultDB(engine::Directory sourceDirectory, std::string_view sourceFileName) const
 {
-    return copyFile(files_, console_, {std::string(sourceFileName), sourceDirectory}, {kFileName}, true);
+    if (!doesFileExist(files_, {std::string(sourceFileName), sourceDirectory}))
+        return CopyResult::noSource;
+    const std::filesystem::path source = files_.pathForFile(sourceFileName, sourceDirectory);
+    if (const auto error = engine::db::installDatabase(source, path_)) {
+        console_.print(
+            fmt::format("ERROR: [RKDB] Cannot install {} as {}: {}", source.string(), path_.string(), *error));
+        return CopyResult::failed;
+    }
+    return CopyResult::copied;
 }
 
 engine::Subscription closeOnExit(engine::Runtime& runtime, engine::db::Database& db)
@@ -20,6 +32,11 @@ engine::Subscription closeOnExit(engine::Runtime& runtime, engine::db::Database&
         if (event == engine::SystemEvent::exit)
             db.close();
     });
+}
+
+std::string unusableDatabaseText(std::string_view store, std::string_view step, const engine::db::Database& db)
+{
+    return fmt::format("ERROR: [{}] The database {} cannot be {}: {}", store, db.path().string(), step, db.errorText());
 }
 
 } // namespace rk

@@ -24,7 +24,8 @@ public:
     /// Where "data.db" lies in the documents; the users of the database open their connections on it.
     const std::filesystem::path& path() const { return path_; }
 
-    /// Installs a database that ships with the app: copies that file over "data.db".
+    /// Installs a database that ships with the app in the place of "data.db", whole: nothing that a killed run
+    /// left beside the old file reaches the new one. A failure is also printed.
     CopyResult copyDefaultDB(engine::Directory sourceDirectory, std::string_view sourceFileName) const;
 
 private:
@@ -35,6 +36,10 @@ private:
 
 /// Closes a connection on the library's database when the app exits, for as long as the subscription lives.
 engine::Subscription closeOnExit(engine::Runtime& runtime, engine::db::Database& db);
+
+/// The line that a store, named as its messages name it, prints when its connection cannot be "opened" or "read"
+/// (the step): the file, and the database's own message.
+std::string unusableDatabaseText(std::string_view store, std::string_view step, const engine::db::Database& db);
 
 /// A value kept as JSON text. Text that is no JSON, or JSON of another shape than `T`, loads as `T{}`.
 template <class T>

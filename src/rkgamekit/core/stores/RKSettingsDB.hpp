@@ -1,5 +1,6 @@
 // Settings kept in the "settings" table of the library's database, one text value a key, in place of the JSON
 // settings document. The keys are fixed by the app; each starts with its default and keeps what is saved over it.
+// A file that the database cannot open or read is printed as that, once, and left as it is.
 #pragma once
 
 #include "engine/Runtime.hpp"
@@ -36,14 +37,17 @@ public:
     /// Makes the table when the file has none, and gives each configured key without a row its default. A key that
     /// has a row keeps its value.
     void init();
-    /// Sets the key's value. A key that is not configured has no row, and nothing changes.
-    void save(std::string_view key, std::string_view value);
-    /// The key's value, or nothing (which is printed) when it has no row.
+    /// Sets the key's value, and tells whether it is stored. A key that is not configured has no row, and nothing
+    /// changes; a write that the database refuses is printed.
+    bool save(std::string_view key, std::string_view value);
+    /// The key's value, or nothing when it has no row or the database cannot be read, which is printed.
     std::optional<std::string> load(std::string_view key);
 
 private:
     void reportMissing(std::string_view key) const;
+    void reportUnusable(std::string_view step);
 
+    bool reportedUnusable_ = false;
     RKSettingsDBServices services_;
     std::vector<RKSettingsDBEntry> entries_;
     engine::Subscription exitListener_;

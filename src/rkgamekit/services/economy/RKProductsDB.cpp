@@ -117,7 +117,11 @@ std::optional<double> RKProductsDB::Product::quantityChargeCredit(std::string_vi
 RKProductsDB::RKProductsDB(RKProductsDBServices services, ProductsDBRules rules)
     : services_(services), rules_(rules), db_(services.rkdb.path()), table_(db_, kTableName, productAttributes(rules))
 {
-    table_.createTable();
+    // Without its table the store knows no product; the shop goes on with what it is given.
+    if (!db_.isOpen())
+        services_.console.print(unusableDatabaseText("RKProductsDB", "opened", db_));
+    else if (!table_.createTable())
+        services_.console.print(unusableDatabaseText("RKProductsDB", "read", db_));
     exitListener_ = closeOnExit(services_.runtime, db_);
 }
 

@@ -80,8 +80,8 @@ public:
         bool consumablesAreNeverBought_;
     };
 
-    /// Opens its connection on the library's database and makes the table when it is missing. The connection
-    /// closes when the app exits.
+    /// Opens its connection on the library's database and makes the table when it is missing; a file that the
+    /// database cannot open or read is printed. The connection closes when the app exits.
     explicit RKProductsDB(RKProductsDBServices services, ProductsDBRules rules = {});
 
     /// A product added at run time under that name, else the first row of that name; nothing for an empty name.

@@ -2,6 +2,8 @@
 
 #include "rkgamekit/services/economy/ProductsDBTest.hpp"
 
+#include <fstream>
+
 namespace rk {
 namespace {
 
@@ -174,6 +176,25 @@ TEST_F(RKProductsDBTest, APurchaseThatCannotBeCountedChargesNothingAndSaysSo)
     shutDown();
     EXPECT_EQ(balance("coin"), 10);
     EXPECT_EQ(db().getPurchaseCount(get("Nemo's potion")), 0);
+}
+
+TEST_F(RKProductsDBTest, ADamagedFileIsReportedOnceAndKeptAsItIs)
+{
+    lib();
+    const std::filesystem::path file = documents.path() / RKDB::kFileName;
+    const std::string zeroes(4096, '\0');
+    std::ofstream(file, std::ios::binary) << zeroes;
+    console.clear();
+
+    db().createDB(catalogue);
+    EXPECT_FALSE(db().getProduct("sword"));
+
+    EXPECT_THAT(console, testing::ElementsAre(testing::AllOf(testing::HasSubstr("[RKProductsDB]"),
+                                                             testing::HasSubstr(file.string()),
+                                                             testing::HasSubstr("file is not a database"))));
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    EXPECT_EQ(bytes.str(), zeroes);
 }
 
 TEST_F(RKProductsDBTest, TheShopSellsFromTheTable)
