@@ -57,6 +57,8 @@ std::optional<std::string> installDatabase(const fs::path& source, const fs::pat
             // it under the target's own lock and journal.
             SQLite::Database to(target, kInstallTargetFlags);
             checkIsDatabase(to);
+            // A log keeps the pages of their old size, which the copy may not change: its pages go home first.
+            to.exec("PRAGMA journal_mode = DELETE");
             SQLite::Backup backup(to, from);
             if (backup.executeStep() != SQLITE_DONE)
                 return fmt::format("{} is in use", target.string());
