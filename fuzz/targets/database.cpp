@@ -99,7 +99,8 @@ void readProducts(fuzz::Session& session, Table table, fuzz::Input& input)
         table == Table::products
             ? rk::ProductsDBRules{}
             : rk::ProductsDBRules{.hasBonusAndCount = false, .columnType = "CHAR", .consumablesAreNeverBought = true};
-    const rk::RKProductsDBServices services{session.engine().runtime, library.credits, rkdb};
+    const rk::RKProductsDBServices services{session.engine().runtime, session.engine().console, library.credits,
+                                            library.purchases, rkdb};
     {
         rk::RKProductsDB products(services, rules);
         products.createDB(
@@ -112,7 +113,7 @@ void readProducts(fuzz::Session& session, Table table, fuzz::Input& input)
             products.canBuyProductWithCredits(*product);
             products.quantityChargeCredit(*product, "gems");
             products.purchasedCreditsOfType(*product, "gems");
-            products.buyProduct(*product);
+            static_cast<void>(products.buyProduct(*product));
         }
     }
     session.engine().sendSystemEvent(engine::SystemEvent::exit);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         firstForm
             ? rk::ProductsDBRules{.hasBonusAndCount = false, .columnType = "CHAR", .consumablesAreNeverBought = true}
             : rk::ProductsDBRules{};
-    rk::RKProductsDB products({session.engine().runtime, library.credits, rkdb}, rules);
+    rk::RKProductsDB products(
+        {session.engine().runtime, session.engine().console, library.credits, library.purchases, rkdb}, rules);
     for (const char* name : {"pack", "coins", "other"}) {
         auto product = products.getProduct(name);
         if (!product)
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         products.quantityChargeCredit(*product, "gems");
         products.purchasedCreditsOfType(*product, "gems");
         products.getPurchaseCount(*product);
-        products.buyProduct(*product);
+        static_cast<void>(products.buyProduct(*product));
     }
     products.createDB({{"extra", {.purchaseCredits = {{"gems", 1}}}}});
     session.engine().sendSystemEvent(engine::SystemEvent::exit);
