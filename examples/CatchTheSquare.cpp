@@ -2,7 +2,10 @@
 #include "engine/display/Rect.hpp"
 #include "engine/host/Launch.hpp"
 #include "engine/host/WindowHost.hpp"
+#include "program/ExampleProgram.hpp"
 #include "rkgamekit/RKLibrary.hpp"
+
+#include <cstdlib>
 
 namespace {
 
@@ -41,9 +44,7 @@ private:
     rk::RKLibrary& lib_;
 };
 
-} // namespace
-
-int main()
+int play()
 {
     const engine::TemporaryDirectory documents;
     engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
@@ -64,4 +65,15 @@ int main()
     });
 
     host.run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App options("Catch the square, a tiny game on the library alone: tap the square as it hops about, and Escape "
+                     "pauses and resumes.",
+                     "catch-the-square");
+    return examples::runProgram(options, argc, argv, play);
 }

@@ -8,6 +8,7 @@
 #include "engine/host/HeadlessHost.hpp"
 #include "engine/host/Launch.hpp"
 #include "engine/host/WindowHost.hpp"
+#include "program/ExampleProgram.hpp"
 #include "rkgamekit/RKLibrary.hpp"
 #include "rkgamekit/controls/RKAccelerometerControl.hpp"
 #include "rkgamekit/controls/RKDPad.hpp"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -175,13 +177,23 @@ int drawShots(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--shots")
-        return drawShots(argv[2]);
+    CLI::App options("Controls playground, the library's input controls in the game's look: a pad and a finger steer "
+                     "two gloops, the tilt of the device a third, and a tap or a swipe over the top card is named. It "
+                     "prints a line for each control's event.",
+                     "controls-playground");
+    std::string shots;
+    options.add_option("--shots", shots, "Without a window: plays each control and draws it into DIR")
+        ->type_name("DIR");
+    return examples::runProgram(options, argc, argv, [&] {
+        if (!shots.empty())
+            return drawShots(shots);
 
-    const engine::TemporaryDirectory documents;
-    engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
-                            {.title = "Controls playground"});
-    rk::RKLibrary lib(host.engine(), {});
-    Playground playground(lib);
-    host.run();
+        const engine::TemporaryDirectory documents;
+        engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
+                                {.title = "Controls playground"});
+        rk::RKLibrary lib(host.engine(), {});
+        Playground playground(lib);
+        host.run();
+        return EXIT_SUCCESS;
+    });
 }

@@ -1,14 +1,17 @@
 // A chart of levels on the library alone: the six seas side by side, with a shell for each level. Drag it, flick it,
-// pinch it; tap a shell. Sliders in grooves along the window show what is in view, and fade while the chart rests.
+// pinch it or turn the wheel over it; tap a shell. Sliders in grooves along the window show what is in view, and fade
+// while the chart rests.
 //
 // For whoever drives it, it prints "level N" for a tapped shell and "at X Y" where the chart comes to rest.
 #include "engine/display/Rect.hpp"
 #include "engine/host/Launch.hpp"
 #include "engine/host/WindowHost.hpp"
+#include "program/ExampleProgram.hpp"
 #include "rkgamekit/RKLibrary.hpp"
 #include "tour/LevelChart.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -18,9 +21,7 @@ constexpr engine::Bounds kWindow{22, 64, 298, 444};
 /// The chart counts as at rest once it has kept still for this many frames.
 constexpr int kRestFrames = 30;
 
-} // namespace
-
-int main()
+int showChart()
 {
     const engine::TemporaryDirectory documents;
     engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
@@ -58,4 +59,16 @@ int main()
     });
 
     host.run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App options("Sea chart, a chart of levels on the library alone: drag it, flick it, zoom it with the wheel or "
+                     "two fingers, and tap a shell. It prints \"level N\" for a tapped shell and \"at X Y\" where the "
+                     "chart comes to rest.",
+                     "sea-chart");
+    return examples::runProgram(options, argc, argv, showChart);
 }

@@ -13,13 +13,16 @@
 namespace test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
+
+using Words = std::vector<std::string>;
 
 class WindowTest : public testing::Test {
 protected:
-    using Words = std::vector<std::string>;
-
     /// SDL drops a click that comes within a few milliseconds of the focus, as one that only brings the window
     /// forward. The test's first click comes as the pointer enters, and on a busy machine the program reads both in
     /// one go, so every click is let through.
@@ -306,6 +309,32 @@ TEST(LaunchTest, ASettingThatIsNotTextOrThatNoPartReadsIsToldOfByItsKey)
                                                  HasSubstr("typoHost is not one that the game reads"),
                                                  HasSubstr("cannot open the display")));
     EXPECT_EQ(game.exitStatus(), 1);
+}
+
+TEST(LaunchTest, EachExampleTellsItsUsageAndWhatKeepsItFromStartingAsTheGameDoes)
+{
+    for (const char* example : {"catch-the-square", "sea-chart", "controls-playground", "stock-tour"}) {
+        SCOPED_TRACE(example);
+        const std::string program = builtProgram(example);
+        const auto run = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(),
+                             {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", program});
+            Process process(arguments, Process::Errors::read);
+            return std::pair(process.readAllLines(), process.exitStatus());
+        };
+
+        const auto [usage, helped] = run({"--help"});
+        EXPECT_THAT(usage, Contains(HasSubstr("Usage: " + std::string(example))));
+        EXPECT_THAT(usage, Contains(HasSubstr("--help")));
+        EXPECT_EQ(helped, 0);
+
+        for (const auto& [arguments, message] :
+             std::vector<std::pair<Words, std::string>>{{{}, "cannot open the display"}, {{"--fast"}, "--fast"}}) {
+            const auto [lines, status] = run(arguments);
+            EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith(std::string(example) + ": "), HasSubstr(message))));
+            EXPECT_EQ(status, 1) << message;
+        }
+    }
 }
 
 TEST_F(WindowTest, ATextFieldTakesTheKeyboardOfTheWindowWhileItsBoxIsOpen)
