@@ -5,12 +5,7 @@
 namespace game {
 namespace {
 
-// clang-format off
-enum Note {
-    C4 = 1, Cs4, D4, Ds4, E4, F4, Fs4, G4, Gs4, A4, Bb4, B4,
-    C5,     Cs5, D5, Ds5, E5, F5, Fs5, G5, Gs5, A5, Bb5, B5,
-};
-// clang-format on
+using namespace notes;
 
 constexpr int kFifth = 7;
 constexpr int kOctave = 12;
@@ -41,14 +36,14 @@ Song spring()
     return {
         {E4, Gs4, Gs4, Gs4, Fs4, E4, B4},
         {B4, A4, Gs4, Gs4, Gs4, Fs4, E4, B4},
-        {B4, A4, Gs4, A4, B4, A4, Gs4, Fs4, Ds4, Fs4},
+        {B4, A4, Gs4, A4, B4, A4, Gs4, Fs4},
         {E4, Gs4, Gs4, Gs4, Fs4, E4, B4},
         {B4, A4, Gs4, Gs4, Gs4, Fs4, E4, B4},
         {B4, A4, Gs4, A4, B4, A4, Gs4, Fs4},
         {Gs4, B4, A4, Gs4, A4, B4, Cs5, B4},
         {E4, B4, A4, Gs4, A4, B4, Cs5, B4},
         {E4, Cs5, B4},
-        {A4, Gs4, Fs4, E4, Fs4, E4, E4},
+        {A4, Gs4, Fs4, E4, Fs4, E4},
         {Gs4, B4, A4, Gs4, A4, B4, Cs5, B4},
         {E4, B4, A4, Gs4, A4, B4, Cs5, B4},
         {E4, Cs5, B4},
@@ -95,7 +90,7 @@ Song menuet()
         {E5, C5, D5, E5, Fs5, G5, G4, G4},
         {C5, D5, C5, B4, A4, B4},
         {C5, B4, A4, G4, Fs4},
-        {G4, A4, B4, G4, B4, A4, A4},
+        {G4, A4, B4, G4, A4},
         {D5, G4, A4, B4, C5, D5, G4, G4},
         {E5, C5, D5, E5, Fs5, G5, G4, G4},
         {C5, D5, C5, B4, A4, B4},
@@ -109,8 +104,8 @@ Song menuet()
         {D5, G4, Fs4, G4},
         {E5, G4, Fs4, G4},
         {D5, C5, B4, A4, G4, Fs4, G4, A4},
-        {D4, E4, Fs4, G4, A4, B4, C5, B4, A4, B4},
-        {D4, Fs4, G4},
+        {D4, E4, Fs4, G4, A4, B4, C5, B4, A4},
+        {B4, D5, G4, Fs4, G4},
     };
 }
 
