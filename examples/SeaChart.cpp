@@ -2,7 +2,8 @@
 // pinch it or turn the wheel over it; tap a shell. Sliders in grooves along the window show what is in view, and fade
 // while the chart rests.
 //
-// For whoever drives it, it prints "level N" for a tapped shell and "at X Y" where the chart comes to rest.
+// For whoever drives it, it prints "level N" for a tapped shell, "at X Y" where the chart comes to rest and "zoom S" as
+// its scale changes.
 #include "engine/display/Rect.hpp"
 #include "engine/host/Launch.hpp"
 #include "engine/host/WindowHost.hpp"
@@ -48,7 +49,13 @@ int showChart()
 
     Point rested{scroller.xOffset, scroller.yOffset};
     int stillFrames = 0;
+    double scale = 1;
     lib.engine.runtime.enterFrame.connect(scroller, [&](const engine::FrameEvent&) {
+        if (const engine::Group* chart = scroller.map(); chart && chart->xScale != scale) {
+            scale = chart->xScale;
+            std::printf("zoom %.2f\n", scale);
+            std::fflush(stdout);
+        }
         const Point now{scroller.xOffset, scroller.yOffset};
         stillFrames = now == rested ? stillFrames + 1 : 0;
         if (stillFrames == kRestFrames) {
@@ -67,8 +74,8 @@ int showChart()
 int main(int argc, char** argv)
 {
     CLI::App options("Sea chart, a chart of levels on the library alone: drag it, flick it, zoom it with the wheel or "
-                     "two fingers, and tap a shell. It prints \"level N\" for a tapped shell and \"at X Y\" where the "
-                     "chart comes to rest.",
+                     "two fingers, and tap a shell. It prints \"level N\" for a tapped shell, \"at X Y\" where the "
+                     "chart comes to rest and \"zoom S\" as its scale changes.",
                      "sea-chart");
     return examples::runProgram(options, argc, argv, showChart);
 }

@@ -48,6 +48,11 @@ void Engine::sendTouch(TouchPhase phase, TouchId id, Point position)
     });
 }
 
+void Engine::sendPinch(Point position, double scale)
+{
+    errors.run([&] { stage.touches.pinch(position, scale); });
+}
+
 void Engine::sendKey(const KeyEvent& event)
 {
     if (alerts.takeKey(event))

@@ -96,6 +96,8 @@ public:
     /// of what was removed.
     void update();
     void sendTouch(TouchPhase phase, TouchId id, Point position);
+    /// A pinch of the wheel or the touchpad, about a point of the content.
+    void sendPinch(Point position, double scale);
     void sendKey(const KeyEvent& event);
     /// What the keyboard types, and what an input method is composing, for the text box that has the keyboard.
     void sendText(std::string_view characters);

@@ -226,6 +226,28 @@ TEST_F(WindowTest, AChartOfLevelsTakesTapsThroughItsOverlayAndGlidesOnAfterAFlic
     EXPECT_EQ(chart.exitStatus(), 0);
 }
 
+TEST_F(WindowTest, TheWheelZoomsAChartOfLevelsAStepAClick)
+{
+    Process chart(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("sea-chart")}));
+    const auto reaches = [&chart](const std::string& wanted) {
+        for (auto line = chart.readLine(); line; line = chart.readLine())
+            if (line == wanted)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(reaches("at 0 0"));
+    const std::string window = findWindow("Sea chart");
+
+    // Button 4 turns the wheel away from the user, and 5 towards. A busy machine may read two clicks in one frame.
+    xdotool({"mousemove", "--window", window, "320", "600", "click", "--repeat", "3", "4"});
+    EXPECT_TRUE(reaches("zoom 1.16"));
+    xdotool({"click", "5"});
+    EXPECT_TRUE(reaches("zoom 1.10"));
+
+    chart.signal(SIGTERM);
+    EXPECT_EQ(chart.exitStatus(), 0);
+}
+
 TEST_F(WindowTest, TheStockTourGoesBetweenPagesByKeysAndArrowsAndItsNameTakesTyping)
 {
     Process tour(onDisplay({"SDL_AUDIODRIVER=none", builtProgram("stock-tour")}));

@@ -46,6 +46,7 @@ public:
     /// hands an object a touch that no finger made.
     Signal<bool(const TouchEvent&), TouchDispatcher> touch;
     Signal<bool(const TapEvent&), TouchDispatcher> tap;
+    Signal<bool(const PinchEvent&), TouchDispatcher> pinch;
     /// Raised after the frame in which the object was removed, just before it is freed.
     Signal<void(), DisplayObject> finalize;
 

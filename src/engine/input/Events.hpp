@@ -42,6 +42,18 @@ struct TapEvent {
     DisplayObject* target = nullptr;
 };
 
+/// Two fingers that spread or close over a point where no finger touches the screen: a desktop's step of the mouse
+/// wheel or pinch on a touchpad. Fingers on the screen pinch through their touches.
+struct PinchEvent {
+    double x = 0;
+    double y = 0;
+    /// The fingers' distance against what it was: above 1 they spread.
+    double scale = 1;
+    DisplayObject* target = nullptr;
+
+    Point position() const { return {x, y}; }
+};
+
 enum class KeyPhase { down, up };
 
 inline constexpr const char* kBackKey = "back";

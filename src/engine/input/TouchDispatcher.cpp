@@ -73,6 +73,12 @@ void TouchDispatcher::dispatch(TouchPhase phase, TouchId id, Point position, dou
         tap(position, time);
 }
 
+void TouchDispatcher::pinch(Point position, double scale)
+{
+    offer(PinchEvent{position.x, position.y, scale}, roadOf(position, root_, {}),
+          [](DisplayObject& object, const PinchEvent& event) { return object.pinch.emit(event); });
+}
+
 void TouchDispatcher::cancelAll(double time)
 {
     for (const auto& [id, finger] : std::map(fingers_))

@@ -18,6 +18,9 @@ public:
 
     /// One phase of one finger. A finger that is not down can only begin.
     void dispatch(TouchPhase phase, TouchId id, Point position, double time);
+    /// Offers a pinch that no finger on the screen made to what lies under its point, from the top down, each object
+    /// followed by its parents, and last to the stage.
+    void pinch(Point position, double scale);
     /// Ends every touch as "cancelled", where it stands.
     void cancelAll(double time);
     /// Hands the object alone a touch that no finger made, and tells whether it took it.

@@ -4,7 +4,8 @@
 #include "engine/host/window/Window.hpp"
 #include "engine/render/Letterbox.hpp"
 
-#include <map>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace {
 
 /// The system numbers real fingers from 0 up.
 constexpr TouchId kMouseFinger = -1;
+/// A step of the wheel spreads the fingers of a pinch by this much, as one brisk move of two fingers does: enough for
+/// one step of a map's zoom whichever way the step before went.
+constexpr double kWheelStepScale = 1.15;
 
 } // namespace
 
@@ -28,6 +32,7 @@ void WindowInput::handle(const SDL_Event& event)
                     event.button.y);
         break;
     case SDL_MOUSEMOTION: onMouse(TouchPhase::moved, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEWHEEL: onWheel(event.wheel); break;
 
     case SDL_FINGERDOWN: onFinger(TouchPhase::began, event.tfinger); break;
     case SDL_FINGERMOTION: onFinger(TouchPhase::moved, event.tfinger); break;
@@ -138,17 +143,72 @@ void WindowInput::onFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger)
     // A touchpad reports fingers too, but not at places in the window.
     if (SDL_GetTouchDeviceType(finger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
         touch(phase, static_cast<TouchId>(finger.fingerId), {finger.x, finger.y});
+    else
+        onTouchpad(phase, finger);
+}
+
+// SDL's own gesture event tells only by how much the fingers' distance changed, not against what, so the pinch is
+// measured on the fingers themselves.
+void WindowInput::onTouchpad(TouchPhase phase, const SDL_TouchFingerEvent& finger)
+{
+    const Point place{finger.x, finger.y};
+    if (phase != TouchPhase::moved) {
+        if (phase == TouchPhase::began)
+            touchpad_[finger.fingerId] = place;
+        else
+            touchpad_.erase(finger.fingerId);
+        return;
+    }
+
+    const auto moved = touchpad_.find(finger.fingerId);
+    if (moved == touchpad_.end())
+        return;
+    const auto spread = [this] {
+        const Point first = touchpad_.begin()->second;
+        const Point second = std::next(touchpad_.begin())->second;
+        return std::hypot(first.x - second.x, first.y - second.y);
+    };
+    const double before = touchpad_.size() == 2 ? spread() : 0;
+    moved->second = place;
+    if (before > 0 && spread() > 0) {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        pinch(x, y, spread() / before);
+    }
+}
+
+void WindowInput::onWheel(const SDL_MouseWheelEvent& wheel)
+{
+    // Turned away from the user, the wheel zooms in, whichever way the system scrolls with it.
+    wheelTurn_ += wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    for (; wheelTurn_ >= 1; --wheelTurn_)
+        pinch(wheel.mouseX, wheel.mouseY, kWheelStepScale);
+    for (; wheelTurn_ <= -1; ++wheelTurn_)
+        pinch(wheel.mouseX, wheel.mouseY, 1 / kWheelStepScale);
 }
 
 void WindowInput::touch(TouchPhase phase, TouchId id, Point place)
 {
-    const Bounds& visible = engine_.viewport.visible;
-    const Size pixels = window_.pixels();
-    const Point position = Letterbox(visible, pixels).toContent({place.x * pixels.width, place.y * pixels.height});
+    const Point position = toContent(place);
 
     // What the game keeps off the screen must not be pressed through the bars.
-    if (phase != TouchPhase::began || visible.contains(position))
+    if (phase != TouchPhase::began || engine_.viewport.visible.contains(position))
         engine_.sendTouch(phase, id, position);
+}
+
+void WindowInput::pinch(int x, int y, double scale)
+{
+    const Size size = window_.points();
+    const Point position = toContent({x / size.width, y / size.height});
+    if (engine_.viewport.visible.contains(position))
+        engine_.sendPinch(position, scale);
+}
+
+Point WindowInput::toContent(Point place) const
+{
+    const Size pixels = window_.pixels();
+    return Letterbox(engine_.viewport.visible, pixels).toContent({place.x * pixels.width, place.y * pixels.height});
 }
 
 } // namespace engine

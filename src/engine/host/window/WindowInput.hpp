@@ -1,11 +1,13 @@
 // Tells the engine what happens to the window, in the terms of a phone: the mouse is a finger, Escape is the back key,
-// a window that is left or minimised is a suspended app, and the keyboard with its input method is open while a text
-// box has it. Private to the engine.
+// a step of the wheel or two fingers on a touchpad pinch under the pointer, a window that is left or minimised is a
+// suspended app, and the keyboard with its input method is open while a text box has it. Private to the engine.
 #pragma once
 
 #include "engine/input/Events.hpp"
 
 #include <SDL.h>
+
+#include <map>
 
 namespace engine {
 
@@ -27,8 +29,13 @@ private:
     void onWindowEvent(const SDL_WindowEvent& event);
     void onMouse(TouchPhase phase, int x, int y);
     void onFinger(TouchPhase phase, const SDL_TouchFingerEvent& finger);
+    void onTouchpad(TouchPhase phase, const SDL_TouchFingerEvent& finger);
+    void onWheel(const SDL_MouseWheelEvent& wheel);
     /// The place is in fractions of the window.
     void touch(TouchPhase phase, TouchId id, Point place);
+    /// About the place, in the units of the mouse, unless it lies on the bars.
+    void pinch(int x, int y, double scale);
+    Point toContent(Point place) const;
     bool isSuspended() const { return isMinimised_ || !hasFocus_; }
     void onKey(const SDL_KeyboardEvent& event);
 
@@ -38,6 +45,10 @@ private:
     bool isMinimised_ = false;
     /// SDL takes text from the start; the game wants it only while a box does.
     bool isTyping_ = true;
+    /// The wheel's turn that is not yet a whole step, as a touchpad's scrolling leaves it.
+    double wheelTurn_ = 0;
+    /// Where the fingers on the touchpad are, in its own fractions.
+    std::map<SDL_FingerID, Point> touchpad_;
 };
 
 } // namespace engine

@@ -281,15 +281,19 @@ void MapScroller::stopFling()
 void MapScroller::enableMapControl()
 {
     mapControl_ = true;
-    if (MapHitArea* area = hitArea_.get(); area && !hitAreaListener_.isConnected())
+    MapHitArea* area = hitArea_.get();
+    if (area && !hitAreaListener_.isConnected())
         hitAreaListener_ =
             area->touch.connect(*this, [this](const engine::TouchEvent& event) { return onTouch(event); });
+    if (area && !pinchListener_.isConnected())
+        pinchListener_ = area->pinch.connect(*this, [this](const engine::PinchEvent& event) { return onPinch(event); });
 }
 
 void MapScroller::disableMapControl()
 {
     mapControl_ = false;
     hitAreaListener_.disconnect();
+    pinchListener_.disconnect();
     resetTouches();
     lastPosition_.reset();
     startTime_.reset();

@@ -1,8 +1,8 @@
 // The core that the library's two map scrollers share: a map, a group larger than its window, dragged, flung and
-// pinched inside fixed borders of the screen, with a slider along the bottom and the right edge of the window that
-// shows which part is in view and can be dragged. `ScrollingMap` and `BigScrollingMap` stand on it and differ in
-// how a move is clamped, how far a zoom may go, whether the bars fade and what a touch leaves to others; each module
-// of them flings one map at a time.
+// pinched (by two fingers, or by the wheel or a touchpad over it) inside fixed borders of the screen, with a slider
+// along the bottom and the right edge of the window that shows which part is in view and can be dragged. `ScrollingMap`
+// and `BigScrollingMap` stand on it and differ in how a move is clamped, how far a zoom may go, whether the bars fade
+// and what a touch leaves to others; each module of them flings one map at a time.
 //
 // The scroller is the outermost of the groups that it makes: the mask group when the map is masked, else the scroll
 // group. The scroll group holds the hit area, the map and, over them, the bars; with a mask the bars stand outside it,
@@ -169,10 +169,15 @@ private:
     void stopGlide(bool cancelled);
 
     bool onTouch(const engine::TouchEvent& event);
+    /// A pinch of the wheel or the touchpad, taken as two fingers that spread by its scale from where the last pinch
+    /// left them.
+    bool onPinch(const engine::PinchEvent& event);
     void begin(const engine::TouchEvent& event);
     void drag(const engine::TouchEvent& event);
     void release(const engine::TouchEvent& event);
     void pinch(const engine::TouchEvent& event);
+    /// One pinch step to the fingers' squared distance.
+    void pinchTo(double distance);
     bool dragSlider(const engine::TouchEvent& event, bool isBottom);
 
     engine::Engine& engine_;
@@ -187,14 +192,17 @@ private:
     bool mapControl_ = false;
     bool barControl_ = false;
     engine::Connection hitAreaListener_;
+    engine::Connection pinchListener_;
     engine::Connection bottomSliderListener_;
     engine::Connection sideSliderListener_;
 
     /// One pair for the hit area and both sliders.
     std::optional<engine::Point> lastPosition_;
     std::optional<double> startTime_;
-    /// The squared distance of the fingers at the last pinch step. It outlives the pinch.
+    /// The squared distance of the fingers at the last pinch step that zoomed. It outlives the pinch.
     std::optional<double> pinchReference_;
+    /// The squared distance of the fingers at the last pinch step, zoomed or not.
+    std::optional<double> lastPinch_;
     std::optional<Glide> glide_;
 };
 

@@ -1,4 +1,5 @@
-// How a map scroller follows its fingers: one drags and flings the map, two pinch it, and a slider follows its own.
+// How a map scroller follows its fingers: one drags and flings the map, two pinch it, and a slider follows its own. A
+// pinch of the wheel or the touchpad runs the same steps as two fingers on the screen.
 #include "engine/Engine.hpp"
 #include "rkgamekit/display/maps/MapScroller.hpp"
 
@@ -15,6 +16,8 @@ using engine::TouchPhase;
 constexpr double kPinchSlack = 1.1;
 constexpr double kPinchZoomIn = 1.05;
 constexpr double kPinchZoomOut = 0.95;
+/// Where no finger has pinched yet, a pinch of the wheel or the touchpad starts from fingers this far apart.
+constexpr double kFingersApart = 100;
 
 } // namespace
 
@@ -105,7 +108,23 @@ void MapScroller::pinch(const TouchEvent& event)
     const TouchEvent& second = std::next(area.touches.begin())->second;
     const double dx = first.x - second.x;
     const double dy = first.y - second.y;
-    const double distance = dx * dx + dy * dy;
+    pinchTo(dx * dx + dy * dy);
+}
+
+bool MapScroller::onPinch(const engine::PinchEvent& event)
+{
+    if (!canPinch())
+        return false;
+    // Before any pinch, its fingers stand as a hand's would, and the first step zooms at once.
+    if (!lastPinch_)
+        lastPinch_ = pinchReference_ = kFingersApart * kFingersApart;
+    pinchTo(*lastPinch_ * event.scale * event.scale);
+    return true;
+}
+
+void MapScroller::pinchTo(double distance)
+{
+    lastPinch_ = distance;
     if (!pinchReference_) {
         pinchReference_ = distance;
     } else if (*pinchReference_ * kPinchSlack < distance) {

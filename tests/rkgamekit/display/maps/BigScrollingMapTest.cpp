@@ -143,9 +143,14 @@ TEST_F(BigScrollingMapTest, HiddenBarsStayHiddenThroughAPinchAndTheZoomSwitchIsS
     EXPECT_FALSE(scroller.sideSlider->isVisible);
     EXPECT_FALSE(scroller.sideBar.view->isVisible);
 
+    pinch(kMiddle, 1.15);
+    ASSERT_DOUBLE_EQ(map.xScale, 1.05 * 1.05) << "the wheel pinches it as the fingers do";
+    EXPECT_FALSE(scroller.bottomSlider->isVisible);
+
     scroll(makeMap({10, 10}, {400, 400})).canZoom(false);
     move({60, 140}, 2);
-    EXPECT_DOUBLE_EQ(map.xScale, 1.05) << "the other map switched pinching off for this one";
+    pinch(kMiddle, 1.15);
+    EXPECT_DOUBLE_EQ(map.xScale, 1.05 * 1.05) << "the other map switched pinching off for this one";
     up({60, 140}, 2);
     up({60, 140}, 1);
 }

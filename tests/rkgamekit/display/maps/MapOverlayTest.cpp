@@ -89,6 +89,15 @@ TEST_F(MapOverlayTest, ASecondFingerHandsBothToTheHitAreaForAPinch)
     EXPECT_EQ(hitArea.numTouches, 0);
 }
 
+TEST_F(MapOverlayTest, APinchOfTheWheelOverAButtonZoomsTheMapAndPressesNothing)
+{
+    pinch(kButton, 1.15);
+    EXPECT_DOUBLE_EQ(map_.xScale, 1.05);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(overlay.touches, 0);
+    EXPECT_EQ(hitArea.numTouches, 0);
+}
+
 TEST_F(MapOverlayTest, ACancelledFingerLeavesNoPhantomForTheNextOne)
 {
     down(kButton, 1);

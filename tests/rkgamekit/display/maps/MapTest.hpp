@@ -24,6 +24,8 @@ protected:
     void move(engine::Point at, engine::TouchId id = 1) { touch(engine::TouchPhase::moved, at, id); }
     void up(engine::Point at, engine::TouchId id = 1) { touch(engine::TouchPhase::ended, at, id); }
     void frame() { host().step(); }
+    /// What the window makes of a step of the wheel or of two fingers on a touchpad.
+    void pinch(engine::Point at, double scale) { engine().sendPinch(at, scale); }
 
     /// Down, a move in each of `frames` frames, and up after a rest that throws nothing.
     void slowDrag(engine::Point from, engine::Point to, int frames = 4, engine::TouchId id = 1)

@@ -101,6 +101,30 @@ TEST_F(ScrollingMapTest, TwoFingersPinchTheMapStepByStepUnlessZoomIsOff)
     EXPECT_EQ(topLeftOf(map), before) << "two fingers do not drag";
 }
 
+TEST_F(ScrollingMapTest, APinchOfTheWheelOrTheTouchpadZoomsTheMapUnderItAsTwoFingersDo)
+{
+    engine::Group& map = makeMap({600, 400});
+    rk::ScrollingMap& scroller = scroll(map, rk::MapZoomRange{.max = 2, .min = 0.5});
+    pinch(kMiddle, 1.15);
+    EXPECT_DOUBLE_EQ(map.xScale, 1.05) << "the first pinch of all zooms at once";
+    pinch(kMiddle, 1 / 1.15);
+    EXPECT_DOUBLE_EQ(map.xScale, 1.05 * 0.95);
+    for (int step = 0; step < 5; ++step)
+        pinch(kMiddle, 1.02);
+    EXPECT_DOUBLE_EQ(map.xScale, 1.05 * 0.95 * 1.05) << "small pinches add up, as a finger's small moves do";
+
+    const double zoomed = map.xScale;
+    pinch({kWindow.xMax + 50, kMiddle.y}, 1.15);
+    EXPECT_EQ(map.xScale, zoomed) << "the map outside its window";
+    scroller.canZoom(false);
+    pinch(kMiddle, 1.15);
+    EXPECT_EQ(map.xScale, zoomed);
+    scroller.canZoom(true);
+    scroller.disableMapControl();
+    pinch(kMiddle, 1.15);
+    EXPECT_EQ(map.xScale, zoomed);
+}
+
 TEST_F(ScrollingMapTest, WithMultitouchOffTheSecondFingerNeverReachesTheMap)
 {
     engine().stage.touches.isMultitouch = false;
