@@ -167,7 +167,7 @@ TEST_F(CatalogueTest, AnUnplayableRemoteLevelFallsBackToTheShippedOne)
              R"({"objectives": ["ColorAndShape"]})",
              R"({"objectives": ["ColorOrShape"]})",
              R"({"objectives": ["ColorOrShape"], "colors": ["red"], "shapes": ["tri", "hex"]})",
-             R"({"maxElements": 9})",
+             R"({"maxElements": 7})", // fewer than the longest phrase of Spring
              R"({"maxElements": 19})",
              R"({"objectiveChange": 0})",
              R"({"objectiveChange": 1.5})",
