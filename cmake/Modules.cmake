@@ -25,7 +25,7 @@ function(gloop_module name folder)
         list(FILTER sources EXCLUDE REGEX "/${folder}/${apart}/")
     endforeach()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Empty.cpp)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
     target_link_libraries(${name} PUBLIC fmt::fmt nlohmann_json::nlohmann_json ${module_USES} PRIVATE ${module_HIDES})
     if(module_HIDES)
         # Outside libraries bring compiler flags of their own, with which the shared header does not fit.
