@@ -47,7 +47,7 @@ private:
 int play()
 {
     const engine::TemporaryDirectory documents;
-    engine::WindowHost host({.directories = engine::prepareDirectories("gloop-groove", documents.path())},
+    engine::WindowHost host({.directories = engine::prepareDirectories("catch-the-square", documents.path())},
                             {.title = "Catch the square"});
     rk::RKLibrary lib(host.engine(), {});
     engine::Group& stage = lib.engine.stage.content;
