@@ -26,13 +26,15 @@ int main()
     std::string greeting = lib.engine.files.read("Greeting.txt", engine::Directory::resources).value_or("");
     if (greeting.ends_with('\n'))
         greeting.pop_back();
-    const auto& text = stage.insert(lib.style.newText(
-        {.style = rk::TextStyle{.size = 40, .color = engine::kWhite}, .label = greeting, .x = 160, .y = 240}));
+    const auto& text = stage.insert(lib.style.newText({.style = rk::TextStyle{.size = 60, .color = engine::kWhite},
+                                                       .label = greeting,
+                                                       .x = lib.screen.centerX,
+                                                       .y = lib.screen.centerY}));
     const auto& button =
         stage.insert(lib.style.newImage({.name = lib.config.configRK.libAssetsFolder + "RKClose_button.png",
                                          .width = kButtonSide,
                                          .height = kButtonSide},
-                                        {160, 160}));
+                                        {lib.screen.centerX, lib.screen.centerY - kButtonSide * 2}));
 
     int frames = 0;
     const auto counting = lib.engine.runtime.enterFrame.subscribe([&](const engine::FrameEvent&) {
