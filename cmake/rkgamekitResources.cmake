@@ -20,7 +20,6 @@ function(rkgamekit_add_resources program)
 
     file(GLOB_RECURSE names CONFIGURE_DEPENDS FOLLOW_SYMLINKS RELATIVE ${RKGAMEKIT_RESOURCE_DIR}
         ${RKGAMEKIT_RESOURCE_DIR}/*)
-    set(sources)
     list(TRANSFORM names PREPEND ${RKGAMEKIT_RESOURCE_DIR}/ OUTPUT_VARIABLE sources)
     set(folder "")
     if(resources_FOLDER)
@@ -38,16 +37,23 @@ function(rkgamekit_add_resources program)
     list(SORT names)
 
     # Written only when the list changes, so that a file taken away is taken away from the gathered folder too.
-    set(gathered ${CMAKE_CURRENT_BINARY_DIR}/${program}-resources)
-    list(JOIN names "\n" manifest)
-    file(CONFIGURE OUTPUT ${gathered}/manifest.txt CONTENT "${manifest}\n")
-    add_custom_command(OUTPUT ${gathered}/gathered
-        COMMAND ${CMAKE_COMMAND} -DLIBRARY=${RKGAMEKIT_RESOURCE_DIR} -DGAME=${folder} -DMANIFEST=${gathered}/manifest.txt
+    set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${program}-manifest.txt)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${program}-resources.stamp)
+    list(JOIN names "\n" lines)
+    set(written "")
+    if(EXISTS ${manifest})
+        file(READ ${manifest} written)
+    endif()
+    if(NOT written STREQUAL "${lines}\n")
+        file(WRITE ${manifest} "${lines}\n")
+    endif()
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DLIBRARY=${RKGAMEKIT_RESOURCE_DIR} -DGAME=${folder} -DMANIFEST=${manifest}
             -DTO=$<TARGET_FILE_DIR:${program}>/../share/${resources_NAME} -P ${RKGAMEKIT_GATHER_SCRIPT}
-        COMMAND ${CMAKE_COMMAND} -E touch ${gathered}/gathered
-        DEPENDS ${sources} ${gathered}/manifest.txt ${RKGAMEKIT_GATHER_SCRIPT}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${sources} ${manifest} ${RKGAMEKIT_GATHER_SCRIPT}
         COMMENT "Gathering the resources of ${program}"
         VERBATIM)
-    add_custom_target(${program}-resources DEPENDS ${gathered}/gathered)
+    add_custom_target(${program}-resources DEPENDS ${stamp})
     add_dependencies(${program} ${program}-resources)
 endfunction()
