@@ -24,7 +24,7 @@ if(GLOOP_SANITIZE)
 endif()
 
 # What the engine and the library load by themselves, laid out as they look for it in a game's resources: the fonts
-# and the library's asset folder. The examples gather it from here as a game gathers it from the install.
+# and the library's asset folder. catch-the-square gathers it from here as a game gathers it from the install.
 set(RKGAMEKIT_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/rkgamekit)
 file(MAKE_DIRECTORY ${RKGAMEKIT_RESOURCE_DIR}/assets)
 file(CREATE_LINK ${GLOOP_RESOURCE_DIR}/fonts ${RKGAMEKIT_RESOURCE_DIR}/fonts SYMBOLIC)
