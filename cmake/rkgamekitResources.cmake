@@ -1,7 +1,7 @@
 # rkgamekit_add_resources(<program> [FOLDER <folder>] [NAME <app name>])
 #
-# Gathers a game's resources where engine::prepareDirectories(<app name>) finds them: share/<app name> beside the bin
-# folder of the program, in the build as after an installation. They are the files of the game's folder, named as
+# Gathers a game's resources where engine::prepareDirectories(<app name>) finds them: share/games/<app name> beside the
+# bin folder of the program, in the build as after an installation. They are the files of the game's folder, named as
 # they lie in it, among the library's own (its fonts, and its asset folder assets/RKAssets), and the list of them that
 # the program checks as it starts. A file of the game's replaces the library's of the same name. The app name is the
 # program's unless named, and a program that has no output folder of its own is put in bin.
@@ -49,7 +49,7 @@ function(rkgamekit_add_resources program)
     endif()
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DLIBRARY=${RKGAMEKIT_RESOURCE_DIR} -DGAME=${folder} -DMANIFEST=${manifest}
-            -DTO=$<TARGET_FILE_DIR:${program}>/../share/${resources_NAME} -P ${RKGAMEKIT_GATHER_SCRIPT}
+            -DTO=$<TARGET_FILE_DIR:${program}>/../share/games/${resources_NAME} -P ${RKGAMEKIT_GATHER_SCRIPT}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${sources} ${manifest} ${RKGAMEKIT_GATHER_SCRIPT}
         COMMENT "Gathering the resources of ${program}"
