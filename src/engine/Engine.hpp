@@ -79,7 +79,7 @@ public:
     TextBoxes textBoxes{stage.panels, fonts, runtime, clock, alerts};
     UrlOpener urls;
     RatingPopup ratingPopup{urls, config.settings};
-    Reminders reminders{files, clock};
+    Reminders reminders{files, console, clock};
     WebPopup webPopup{*this};
 
     /// Hands a web, mail or store address to the system, and tells whether that worked.

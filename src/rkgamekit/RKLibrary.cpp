@@ -32,7 +32,7 @@ RKLibrary::RKLibrary(engine::Engine& appEngine, LibraryConfig libraryConfig)
     , bigMapScroll{engine, screen}
 
     , analytics(engine, config.configRK, platform, config.analytics)
-    , tableToFile(engine.files, analytics)
+    , tableToFile(engine.files, engine.console, analytics)
     , settings(engine.runtime, tableToFile, config.settings)
     , version(engine.errors, engine.console, loader, settings, config.version)
     , logger{engine.console, engine.files, config.configRK}

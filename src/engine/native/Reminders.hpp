@@ -1,10 +1,11 @@
 // The device's schedule of local notifications, and the number on the app's icon. A desktop has neither, so both are
-// kept in a file of the documents directory, and nothing is delivered.
+// kept in a file of the documents directory, as the library's stores keep theirs, and nothing is delivered.
 #pragma once
 
-#include "engine/files/Files.hpp"
+#include "engine/files/TableFiles.hpp"
 #include "engine/time/Clock.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,23 +23,29 @@ class Reminders {
 public:
     static constexpr const char* kFileName = "Reminders.json";
 
-    Reminders(Files& files, const Clock& clock);
+    Reminders(Files& files, Console& console, const Clock& clock) : tables_(files, console), clock_(clock) {}
 
     void schedule(Reminder reminder);
     void cancelAll();
     /// Those that are still to come, in the order in which they were scheduled.
     std::vector<Reminder> scheduled() const;
 
-    int badge() const { return badge_; }
+    int badge() const;
     void setBadge(int number);
 
 private:
+    struct Stored {
+        std::vector<Reminder> reminders;
+        int badge = 0;
+    };
+
+    /// The file is read at the first use, when the host hears what the console says of it.
+    Stored& stored() const;
     void save();
 
-    Files& files_;
+    mutable TableFiles tables_;
     const Clock& clock_;
-    std::vector<Reminder> reminders_;
-    int badge_ = 0;
+    mutable std::optional<Stored> stored_;
 };
 
 } // namespace engine

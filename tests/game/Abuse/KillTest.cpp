@@ -1,6 +1,9 @@
-// The game is killed while it saves, over and over.
+// The game is killed while it saves, over and over, and its saves are cut short.
 #include "support/GameTest.hpp"
 #include "support/KillHarness.hpp"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -39,6 +42,27 @@ protected:
         }
         return expected;
     }
+
+    /// The documents as they are now, to be put back by `restoreDocuments`.
+    void keepDocuments()
+    {
+        std::filesystem::copy(documents.path(), keptDocuments_.path(), std::filesystem::copy_options::recursive);
+    }
+
+    void restoreDocuments()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(documents.path()))
+            std::filesystem::remove_all(entry);
+        std::filesystem::copy(keptDocuments_.path(), documents.path(), std::filesystem::copy_options::recursive);
+    }
+
+    long installsLogged() const
+    {
+        return std::ranges::count_if(tracker->events, [](const rk::EventHit& hit) { return hit.action == "Install"; });
+    }
+
+private:
+    engine::TemporaryDirectory keptDocuments_;
 };
 
 TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
@@ -60,6 +84,34 @@ TEST_F(KillTest, EveryRestartFindsAWinWhollySavedOrNotAtAll)
         ASSERT_EQ(found, progressAfter(wins)) << "after kill " << kill;
     }
     EXPECT_GE(wins, kKills);
+}
+
+TEST_F(KillTest, ASettingsFileCutShortAnywhereCostsTheLastSaveAtMost)
+{
+    constexpr int kWins = 60;
+    constexpr int kCuts = 40;
+    for (const PackEntry& pack : app().catalogue.packs())
+        app().catalogue.unlock(pack);
+    wait(test::kFrame); // The install is logged on the first frame.
+    for (int win = 0; win < kWins; ++win)
+        app().catalogue.recordWin(levelOf(win), scoreOf(win));
+    shutDown();
+    ASSERT_EQ(installsLogged(), 1);
+    keepDocuments();
+    const auto settings = documents.path() / rk::RKSettingsFile::kFileName;
+    const auto size = std::filesystem::file_size(settings);
+
+    int startsWithProgress = 0;
+    for (int cut = 0; cut < kCuts; ++cut) {
+        restoreDocuments();
+        std::filesystem::resize_file(settings, size * cut / kCuts);
+        const Progress found = progress();
+        startsWithProgress += found == progressAfter(kWins - 1) || found == progressAfter(kWins);
+        wait(test::kFrame);
+        shutDown();
+    }
+    EXPECT_EQ(startsWithProgress, kCuts);
+    EXPECT_EQ(installsLogged(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rkgamekit/core/stores/RKTableToFile.hpp"
 
+#include "engine/base/Console.hpp"
 #include "engine/base/Error.hpp"
 #include "support/LibraryTest.hpp"
 
@@ -10,7 +11,6 @@ using engine::Directory;
 using engine::FileStep;
 using engine::Json;
 using testing::AnyOf;
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -21,6 +21,24 @@ struct RKTableToFileTest : test::LibraryTest {
     engine::Files& files() { return lib().engine.files; }
     void put(const std::string& name, const std::string& text) { files().write(name, Directory::documents, text); }
     std::optional<std::string> textOf(const std::string& name) { return onDisk.read(name, Directory::documents); }
+    /// What the console said of the files.
+    std::vector<std::string> toldOfFiles() const
+    {
+        std::vector<std::string> told;
+        std::ranges::copy_if(console, std::back_inserter(told),
+                             [](const std::string& line) { return line.starts_with("WARNING : TableFiles"); });
+        return told;
+    }
+    /// What a start after a kill at this moment would read, in a copy of the documents.
+    std::optional<std::string> foundAfterKill(const std::string& name) const
+    {
+        const engine::TemporaryDirectory copy;
+        std::filesystem::copy(documents.path(), copy.path(), std::filesystem::copy_options::recursive);
+        engine::Files files({.documents = copy.path()});
+        engine::Console console;
+        const Json table = engine::TableFiles(files, console).read(name, Directory::documents);
+        return table.is_null() ? std::nullopt : std::optional(table.dump());
+    }
 
     /// Looks at the documents without passing through a test's faults.
     const engine::Files onDisk{config.directories};
@@ -97,7 +115,13 @@ TEST_F(RKTableToFileTest, TheBytesAreSyncedAndReadBackBeforeTheRenameAndTheSameT
                 ElementsAre(FileStep::write, FileStep::sync, FileStep::read, FileStep::rename, FileStep::syncFolder));
 
     store().write(newer, "a");
-    EXPECT_THAT(steps, ElementsAre(FileStep::read));
+    EXPECT_THAT(std::exchange(steps, {}), ElementsAre(FileStep::read));
+
+    // The version that is replaced costs one rename more, and no sync.
+    store().write(older, "a");
+    EXPECT_THAT(steps, ElementsAre(FileStep::read, FileStep::write, FileStep::sync, FileStep::read, FileStep::rename,
+                                   FileStep::rename, FileStep::syncFolder));
+    EXPECT_EQ(textOf("a-previous"), newer.dump());
 }
 
 TEST_F(RKTableToFileTest, WhicheverStepFailsTheFileIsWhollyOldOrWhollyNewAtEveryMoment)
@@ -107,23 +131,23 @@ TEST_F(RKTableToFileTest, WhicheverStepFailsTheFileIsWhollyOldOrWhollyNewAtEvery
         for (const bool staysBroken : {false, true}) {
             SCOPED_TRACE(testing::Message() << "step " << failing << (staysBroken ? " and all after it" : ""));
             files().beforeStep = nullptr;
-            put("a", older.dump());
+            for (const auto& entry : std::filesystem::directory_iterator(documents.path()))
+                std::filesystem::remove(entry);
+            put("a", older.dump()); // With no earlier version to fall back on.
             stepsTaken = 0;
-            bool renameFailed = false;
-            files().beforeStep = [&](FileStep step, const auto&) {
-                EXPECT_THAT(textOf("a"), AnyOf(older.dump(), newer.dump())); // What a kill would leave.
+            files().beforeStep = [&](FileStep, const auto&) {
+                EXPECT_THAT(foundAfterKill("a"), AnyOf(older.dump(), newer.dump()));
                 const bool fails = staysBroken ? stepsTaken >= failing : stepsTaken == failing;
                 ++stepsTaken;
-                renameFailed |= fails && step == FileStep::rename;
                 return fails ? kDiskError : std::error_code();
             };
 
             store().write(newer, "a");
 
             if (staysBroken)
-                EXPECT_THAT(textOf("a"), AnyOf(older.dump(), newer.dump()));
-            else
-                EXPECT_EQ(textOf("a"), (renameFailed ? older : newer).dump()); // The next attempt mends the rest.
+                EXPECT_THAT(foundAfterKill("a"), AnyOf(older.dump(), newer.dump()));
+            else // The next attempt, or the next read, mends the rest.
+                EXPECT_EQ(foundAfterKill("a"), newer.dump());
         }
     }
     files().beforeStep = nullptr;
@@ -133,16 +157,16 @@ TEST_F(RKTableToFileTest, AStepThatAlwaysFailsIsReportedForEachOfThreeAttempts)
 {
     struct Case {
         FileStep step;
-        std::string failure;
-        std::size_t hits;
+        std::vector<std::string> failures;
     };
-    for (const Case& row : {Case{FileStep::open, "open 'a-new' as 'w'", 3},
-                            {FileStep::write, "write to file 'a-new'", 3},
-                            {FileStep::sync, "write to file 'a-new'", 3},
-                            {FileStep::close, "close file 'a-new' after write", 3},
-                            {FileStep::read, "read 'a-new'", 3},
-                            {FileStep::rename, "rename 'a-new'", 1}}) {
-        SCOPED_TRACE(row.failure);
+    const auto thrice = [](const std::string& failure) { return std::vector{failure, failure, failure}; };
+    for (const Case& row : {Case{FileStep::open, thrice("open 'a-new' as 'w'")},
+                            {FileStep::write, thrice("write to file 'a-new'")},
+                            {FileStep::sync, thrice("write to file 'a-new'")},
+                            {FileStep::close, thrice("close file 'a-new' after write")},
+                            {FileStep::read, thrice("read 'a-new'")},
+                            {FileStep::rename, {"rename 'a'", "rename 'a-new'"}}}) {
+        SCOPED_TRACE(row.failures.front());
         put("a", older.dump());
         tracker->errors.clear();
         files().beforeStep = [&](FileStep step, const auto&) {
@@ -153,10 +177,54 @@ TEST_F(RKTableToFileTest, AStepThatAlwaysFailsIsReportedForEachOfThreeAttempts)
 
         files().beforeStep = nullptr;
         EXPECT_EQ(textOf("a"), older.dump());
-        EXPECT_EQ(tracker->errors.size(), row.hits);
-        EXPECT_THAT(tracker->errors,
-                    Each("RKTableToFile: Failed to " + row.failure + ". Code 5, Reason: Input/output error"));
+        std::vector<std::string> hits;
+        for (const std::string& failure : row.failures)
+            hits.push_back("RKTableToFile: Failed to " + failure + ". Code 5, Reason: Input/output error");
+        EXPECT_EQ(tracker->errors, hits);
     }
+}
+
+TEST_F(RKTableToFileTest, AMissingFileGivesItsLastGoodVersionWhichTakesItsPlace)
+{
+    store().write(older, "a");
+    store().write(newer, "a");
+    files().remove("a", Directory::documents); // As a kill between the two renames of a write leaves it.
+    put("default", "[1]");
+
+    EXPECT_EQ(store().read("a", Directory::documents, DefaultFile{"default", Directory::documents}), older);
+    EXPECT_EQ(textOf("a"), older.dump());
+    EXPECT_THAT(toldOfFiles(),
+                ElementsAre("WARNING : TableFiles : 'a' is missing, and its last good version 'a-previous' "
+                            "takes its place"));
+}
+
+TEST_F(RKTableToFileTest, NoDamagedFileIsWrittenOverNeitherByAWriteNorByTheNextDamage)
+{
+    store().write(older, "a");
+    store().write(newer, "a");
+    put("a", "first damage");
+    store().write({{"stars", 3}}, "a");
+    store().write(newer, "a");
+    put("a", "second damage");
+    EXPECT_EQ(store().read("a"), Json({{"stars", 3}}));
+
+    EXPECT_EQ(textOf("a-damaged"), "first damage");
+    EXPECT_EQ(textOf("a-damaged-2"), "second damage");
+    EXPECT_THAT(toldOfFiles(),
+                ElementsAre("WARNING : TableFiles : 'a' cannot be read: it is set aside as 'a-damaged', and "
+                            "is written afresh",
+                            "WARNING : TableFiles : 'a' cannot be read: it is set aside as 'a-damaged-2', "
+                            "and its last good version 'a-previous' takes its place"));
+}
+
+TEST_F(RKTableToFileTest, ARemovedFileComesBackAsNothing)
+{
+    store().write(older, "a");
+    store().write(newer, "a");
+    store().remove("a");
+
+    EXPECT_TRUE(store().read("a").is_null());
+    EXPECT_EQ(textOf("a-previous"), std::nullopt);
 }
 
 } // namespace
