@@ -20,6 +20,8 @@ using engine::Json;
 constexpr const char* kRowKey = "product";
 constexpr const char* kIdKey = "id";
 constexpr const char* kCountKey = "purchaseCount";
+/// What the files held when the purchase was made, by file name.
+constexpr const char* kBeforeKey = "before";
 static_assert(std::string_view(RKProductsDB::kTableName) == kRowKey);
 
 Json encodeRecord(const PurchaseRecord& purchase)
@@ -77,10 +79,15 @@ PurchaseJournal::PurchaseJournal(engine::Files& files, const engine::Console& co
 
 std::optional<std::string> PurchaseJournal::commit(const PurchaseRecord& purchase)
 {
+    Json journal = encodeRecord(purchase);
+    Json& before = journal[kBeforeKey] = Json::object();
+    before[RKCredits::kFileName] = tableToFile_.read(RKCredits::kFileName);
+    if (purchase.statistics)
+        before[RKProducts::kFileName] = tableToFile_.read(RKProducts::kFileName);
+
     // Not through the JSON store, which may keep a copy of what it writes: an old journal must never come back.
     const std::string draft = std::string(kFileName) + "-new";
-    if (const auto error =
-            files_.write(draft, Directory::documents, engine::json::encode(encodeRecord(purchase)), {.sync = true}))
+    if (const auto error = files_.write(draft, Directory::documents, engine::json::encode(journal), {.sync = true}))
         return describe(kFileName, *error);
     if (const auto error = files_.rename(draft, kFileName, Directory::documents))
         return describe(kFileName, *error);
@@ -121,8 +128,28 @@ void PurchaseJournal::finishLeftover()
     }
     if (purchase->row)
         writeRow(*purchase->row);
-    complete(*purchase);
+    completeLeftover(*purchase, engine::json::field(engine::json::parse(*text), kBeforeKey));
     console_.print(fmt::format("{}: finished the purchase that the last run had begun", kFileName));
+}
+
+void PurchaseJournal::completeLeftover(const PurchaseRecord& purchase, const Json& before)
+{
+    // A file holds what it held before the purchase, or the purchase itself, unless a later save of its store (which
+    // held the purchase in memory) has written it since: that save stays.
+    const auto laterSave = [&](const char* fileName) -> std::optional<Json> {
+        if (!before.is_object() || !before.contains(fileName))
+            return std::nullopt;
+        Json current = tableToFile_.read(fileName);
+        if (!current.is_structured() || current == before[fileName])
+            return std::nullopt;
+        return current;
+    };
+    PurchaseRecord left = purchase;
+    if (auto credits = laterSave(RKCredits::kFileName))
+        left.credits = std::move(*credits);
+    if (purchase.statistics && laterSave(RKProducts::kFileName))
+        left.statistics.reset();
+    complete(left);
 }
 
 void PurchaseJournal::writeRow(const ProductCount& row)

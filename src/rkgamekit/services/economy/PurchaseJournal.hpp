@@ -2,7 +2,9 @@
 // file, and the count in a product's row of the library's database. The new contents of all of them are first written
 // to a journal file of their own, which a rename puts in place whole: that rename is the moment of the purchase. Only
 // then are the stores written, and the journal removed. A kill before the rename leaves every store as it was; a kill
-// after it leaves the journal, which the next start finishes before any store reads its file.
+// after it leaves the journal, which the next start finishes before any store reads its file. The journal also keeps
+// what each file held before the purchase: a file that has moved on since (a save after a write of the purchase that
+// failed) already holds the purchase, and the start leaves it as it is.
 #pragma once
 
 #include "engine/base/Console.hpp"
@@ -53,6 +55,8 @@ private:
     void finishLeftover();
     void writeRow(const ProductCount& row);
     bool writeTable(const engine::Json& table, const char* fileName);
+    /// Writes the files of a journal that a run left, but none that has moved on from what it held before.
+    void completeLeftover(const PurchaseRecord& purchase, const engine::Json& before);
 
     engine::Files& files_;
     const engine::Console& console_;

@@ -39,5 +39,25 @@ TEST_F(PurchaseJournalTest, TheNextStartFinishesAWholeJournalAndRemovesAnyOther)
     }
 }
 
+TEST_F(PurchaseJournalTest, ACreditsFileSavedAfterAPurchaseThatItRefusedKeepsThatSaveAtTheNextStart)
+{
+    bool refuses = true;
+    engine().files.beforeStep = [&](engine::FileStep step, const std::filesystem::path& path) {
+        const bool credits = path.filename().string().starts_with(RKCredits::kFileName);
+        return refuses && credits && step == engine::FileStep::write
+                   ? std::make_error_code(std::errc::no_space_on_device)
+                   : std::error_code();
+    };
+    ASSERT_TRUE(lib().products.buyProduct(product("hints")));
+    refuses = false;
+    lib().credits.addCredits("coin", 20);
+    shutDown();
+
+    EXPECT_EQ(balance("coin"), 25);
+    EXPECT_EQ(balance("hint"), 4);
+    EXPECT_EQ(lib().products.getPurchaseCount(product("hints")), 1);
+    EXPECT_FALSE(engine().files.exists(PurchaseJournal::kFileName, engine::Directory::documents));
+}
+
 } // namespace
 } // namespace rk
