@@ -44,4 +44,32 @@ int saveUntilKilled(int count, int percent, const std::function<void(int count)>
     return count;
 }
 
+void killWhere(const std::function<void(const std::function<void()>& killHere)>& work)
+{
+    int ends[2]{};
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t worker = fork();
+    if (worker < 0)
+        throw std::runtime_error("cannot fork");
+    if (worker == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        work([&] {
+            const char here = 1;
+            if (write(ends[1], &here, 1) == 1)
+                for (;;)
+                    pause();
+        });
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+
+    char here = 0;
+    EXPECT_EQ(read(ends[0], &here, 1), 1) << "the work ended before it came to where it is killed";
+    kill(worker, SIGKILL);
+    int status = 0;
+    waitpid(worker, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    close(ends[0]);
+}
+
 } // namespace test

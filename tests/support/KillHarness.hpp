@@ -10,4 +10,7 @@ namespace test {
 /// number told: every save before it is known to be done, and that one may be done or not.
 int saveUntilKilled(int count, int percent, const std::function<void(int count)>& save);
 
+/// A copy of this process runs `work`, and is killed where `work` calls the function that it is given.
+void killWhere(const std::function<void(const std::function<void()>& killHere)>& work);
+
 } // namespace test

@@ -164,21 +164,19 @@ TEST_F(RKSettingsDBTest, TheDatabaseLiesInTheDocumentsAndADefaultOneCanBeInstall
 
 TEST_F(RKSettingsDBTest, ADefaultDatabaseInstalledAfterAKilledRunStaysInstalled)
 {
-    constexpr int kRows = 200;
-    constexpr int kMostKills = 40;
-    const auto save = [this](int count) {
+    // A cache of one page makes the transaction spill its pages into the file before it commits, so that the journal
+    // which the kill leaves holds the old ones.
+    test::killWhere([this](const auto& killHere) {
         engine::db::Database db(file());
+        db.run("PRAGMA cache_size = 1");
         db.run("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT)");
         db.transaction([&] {
-            for (int row = 0; row < kRows; ++row)
-                db.run("INSERT OR REPLACE INTO settings VALUES (?, ?)",
-                       {std::to_string(row), std::string(100, static_cast<char>('a' + count % 26))});
+            for (int row = 0; row < 2000; ++row)
+                db.run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {std::to_string(row), std::string(100, 'a')});
+            killHere();
             return true;
         });
-    };
-    int count = 0;
-    for (int kill = 0; kill < kMostKills && !isHotJournal(file()); ++kill)
-        count = test::saveUntilKilled(count, kill * 37 % 100, save);
+    });
     ASSERT_TRUE(isHotJournal(file()));
     makeShippedDatabase(documents.path() / "shipped.db");
     const RKDB rkdb(engine().files, engine().console);
