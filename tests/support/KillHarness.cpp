@@ -22,9 +22,12 @@ int saveUntilKilled(int count, int percent, const std::function<void(int count)>
         throw std::runtime_error("cannot fork");
     if (saver == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        for (; write(ends[1], &count, sizeof count) > 0; ++count)
-            save(count);
-        _exit(EXIT_FAILURE);
+        try {
+            for (; write(ends[1], &count, sizeof count) > 0; ++count)
+                save(count);
+        } catch (...) {
+        }
+        _exit(EXIT_FAILURE); // Never back into the tests: they are the parent's to run.
     }
     close(ends[1]);
 
@@ -53,12 +56,15 @@ void killWhere(const std::function<void(const std::function<void()>& killHere)>&
         throw std::runtime_error("cannot fork");
     if (worker == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        work([&] {
-            const char here = 1;
-            if (write(ends[1], &here, 1) == 1)
-                for (;;)
-                    pause();
-        });
+        try {
+            work([&] {
+                const char here = 1;
+                if (write(ends[1], &here, 1) == 1)
+                    for (;;)
+                        pause();
+            });
+        } catch (...) {
+        }
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);
