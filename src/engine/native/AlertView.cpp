@@ -117,6 +117,7 @@ void AlertView::addVeil()
         return event.isOver() ? ours.erase(event.id) > 0 : ours.contains(event.id);
     });
     veil.tap.connect(*this, [this](const TapEvent&) { return std::exchange(owesTap_, false) || !isClosed_; });
+    veil.pinch.connect(*this, [this](const PinchEvent&) { return !isClosed_; });
 }
 
 void AlertView::addCard(const Alert& alert, const std::function<void(int)>& onPress)

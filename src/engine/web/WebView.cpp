@@ -35,6 +35,7 @@ WebView::WebView(Engine& engine, WebViewOptions options) : engine_(engine), opti
 
     touch.connect(*this, std::bind_front(&WebView::touched, this));
     tap.connect(*this, [](const TapEvent&) { return true; });
+    pinch.connect(*this, [](const PinchEvent&) { return true; });
 }
 
 WebView::~WebView() = default;

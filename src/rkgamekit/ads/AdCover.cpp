@@ -18,6 +18,7 @@ void addBackdrop(engine::Group& layer, const engine::Bounds& area, const engine:
     auto& backdrop = layer.add<engine::Rect>(engine::Size{area.width(), area.height()}, area.center());
     backdrop.setFillColor(color);
     backdrop.tap.connect(backdrop, [](const engine::TapEvent&) { return true; });
+    backdrop.pinch.connect(backdrop, [](const engine::PinchEvent&) { return true; });
     backdrop.touch.connect(backdrop, [onTouchEnded = std::move(onTouchEnded)](const engine::TouchEvent& event) {
         if (event.phase == engine::TouchPhase::ended)
             callIfSet(onTouchEnded);

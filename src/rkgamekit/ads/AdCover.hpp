@@ -15,7 +15,7 @@ inline constexpr engine::Color kPlaceholderGrey{0.5, 0.5, 0.5, 1};
 /// A new group above the game and the ads before it, and below any alert.
 engine::Group& addAdLayer(const AdServices& services);
 
-/// A rectangle that swallows every touch, and calls back when one ends on it.
+/// A rectangle that swallows every touch, tap and pinch, and calls back when a touch ends on it.
 void addBackdrop(engine::Group& layer, const engine::Bounds& area, const engine::Color& color,
                  std::function<void()> onTouchEnded = {});
 

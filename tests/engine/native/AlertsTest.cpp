@@ -19,6 +19,7 @@ protected:
         };
         game.touch.connect(game, [hear](const TouchEvent& event) { return hear(event.isOver() ? "up" : "down"); });
         game.tap.connect(game, [hear](const TapEvent&) { return hear("tap"); });
+        game.pinch.connect(game, [hear](const PinchEvent&) { return hear("pinch"); });
         engine().runtime.key.connect(game, [hear](const KeyEvent&) { return hear("key"); });
     }
 
@@ -50,6 +51,7 @@ TEST_F(AlertsTest, OnlyAFingerThatLiftsOnItsButtonAnswersAndTheGameHearsNothing)
 {
     ask("Quit", {"No", "Yes"});
     tap({5, 5});
+    engine().sendPinch({5, 5}, 1.15);
     drag(button(2), button(1), 100);
     EXPECT_THAT(answers, IsEmpty());
 
@@ -58,7 +60,8 @@ TEST_F(AlertsTest, OnlyAFingerThatLiftsOnItsButtonAnswersAndTheGameHearsNothing)
     EXPECT_THAT(gameHeard, IsEmpty());
 
     tap({160, 240});
-    EXPECT_THAT(gameHeard, ElementsAre("down", "up", "tap"));
+    engine().sendPinch({160, 240}, 1.15);
+    EXPECT_THAT(gameHeard, ElementsAre("down", "up", "tap", "pinch"));
     EXPECT_EQ(engine().stage.overlay.numChildren(), 0);
 }
 

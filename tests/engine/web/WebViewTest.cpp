@@ -56,6 +56,16 @@ TEST_F(WebViewTest, ShowsPicturesScrollsAndFollowsTheLinksThatItsListenerAllows)
     settle();
     EXPECT_THAT(heard, ElementsAre(server.url("/pages/one"), server.url("/pages/refused"), server.url("/two")));
     EXPECT_EQ(view.url(), server.url("/two"));
+
+    // Nor does the wheel reach through the page to what lies under it.
+    std::vector<Point> pinched;
+    engine().stage.pinch.connect(engine().stage, [&](const PinchEvent& event) {
+        pinched.push_back({event.x, event.y});
+        return true;
+    });
+    engine().sendPinch({200, 200}, 1.15);
+    engine().sendPinch({50, 50}, 1.15);
+    EXPECT_THAT(pinched, ElementsAre(Point{50, 50}));
 }
 
 TEST_F(WebViewTest, APageReachesNoLocalFileButItsOwn)

@@ -128,15 +128,25 @@ TEST_F(WebAdsTest, AnHtmlInterstitialIsCachedClosedAndClicked)
     const int& clicks = count(kRKInterstitialClickedEvent);
     const int& closes = count(kRKInterstitialClosedEvent);
 
+    int pinches = 0;
+    engine().stage.pinch.connect(engine().stage, [&](const engine::PinchEvent&) {
+        ++pinches;
+        return true;
+    });
+
     for (const engine::Point place : {kCloseButton, engine::Point{160, 100}}) {
         ads().showInterstitial("Home");
         settle();
         tap({5, 400});
+        engine().sendPinch({5, 400}, 1.15);
         EXPECT_TRUE(isCovered());
+        EXPECT_EQ(pinches, 0) << "the game under the ad hears no wheel";
         tap(place);
         settle();
         EXPECT_FALSE(isCovered());
     }
+    engine().sendPinch({5, 400}, 1.15);
+    EXPECT_EQ(pinches, 1);
     ads().showInterstitial("Home");
     ads().ignorePendingInterstitial();
     settle();

@@ -33,6 +33,7 @@ RKTouchLocker::RKTouchLocker(const engine::Bounds& area, double margin)
     isHitTestable = true;
     touch.connect(*this, [](const engine::TouchEvent&) { return true; });
     tap.connect(*this, [](const engine::TapEvent&) { return true; });
+    pinch.connect(*this, [](const engine::PinchEvent&) { return true; });
 }
 
 void lockLocalTouch(engine::Group& group, double margin)

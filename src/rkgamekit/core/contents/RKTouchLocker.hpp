@@ -9,7 +9,7 @@
 
 namespace rk {
 
-/// An invisible rectangle that consumes every touch and tap on an area and on a margin around it.
+/// An invisible rectangle that consumes every touch, tap and pinch on an area and on a margin around it.
 class RKTouchLocker : public engine::Rect {
 public:
     explicit RKTouchLocker(const engine::Bounds& area, double margin = 0);

@@ -51,6 +51,7 @@ void RKPopUp::open(const std::string& path, const std::function<PopUp()>& make)
     backdrop.setFillColor(kPopUpBackdrop);
     backdrop.touch.connect(backdrop, [](const engine::TouchEvent&) { return true; });
     backdrop.tap.connect(backdrop, [](const engine::TapEvent&) { return true; });
+    backdrop.pinch.connect(backdrop, [](const engine::PinchEvent&) { return true; });
     backdrop_ = backdrop;
 
     PopUp popUp;

@@ -1,5 +1,6 @@
 #include "rkgamekit/display/maps/MapOverlay.hpp"
 
+#include "rkgamekit/core/contents/RKTouchLocker.hpp"
 #include "rkgamekit/display/maps/MapTest.hpp"
 #include "rkgamekit/display/maps/RKMapScroll.hpp"
 
@@ -96,6 +97,17 @@ TEST_F(MapOverlayTest, APinchOfTheWheelOverAButtonZoomsTheMapAndPressesNothing)
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_EQ(overlay.touches, 0);
     EXPECT_EQ(hitArea.numTouches, 0);
+}
+
+TEST_F(MapOverlayTest, AMapWhoseTouchesAreLockedIsNotZoomedByTheWheelEither)
+{
+    rk::lockLocalTouch(map_);
+    pinch(kMiddle, 1.15);
+    EXPECT_DOUBLE_EQ(map_.xScale, 1);
+
+    rk::unlockTouch(map_);
+    pinch(kMiddle, 1.15);
+    EXPECT_DOUBLE_EQ(map_.xScale, 1.05);
 }
 
 TEST_F(MapOverlayTest, ACancelledFingerLeavesNoPhantomForTheNextOne)

@@ -29,6 +29,10 @@ protected:
                 happened.push_back("game touched");
             return true;
         });
+        game.pinch.connect(game, [this](const engine::PinchEvent&) {
+            happened.push_back("game pinched");
+            return true;
+        });
         lib().loader.define(std::string(kNote.path), [this] {
             return Module(std::make_shared<PopUpModule<NoteParams>>([this](const NoteParams& params) {
                 auto card = std::make_unique<engine::Rect>(engine::Size{100, 60}, kOnThePopUp);
@@ -66,6 +70,7 @@ TEST_F(RKPopUpTest, APopUpLiesAboveTheGameOnABackdropThatKeepsEveryTouch)
 
     tap(kOnThePopUp);
     tap(kBesideThePopUp);
+    engine().sendPinch(kBesideThePopUp, 1.15); // The wheel's pinch as well.
     EXPECT_THAT(happened, ElementsAre("note touched"));
 }
 
